@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// The numbers behind the main window's controls: bar ranges and steps, range
+// factors, targets, sensors, presets and the defaults that Reset restores.
+#pragma once
+
+#include "values.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vistrane {
+
+struct BarRange {
+    int minimum;
+    int maximum;
+};
+struct StepSizes {
+    int small; // arrow buttons
+    int large; // trough
+};
+
+// Distance bar: tenths of a metre before the range factor.
+inline constexpr BarRange kDistanceBarRange{10, 1000};
+inline constexpr int kDistanceBarDesignValue = 20;
+inline constexpr StepSizes kDistanceBarDesignSteps{3, 10};
+inline constexpr int kDistanceBarDefault = 400;
+inline constexpr int kDistanceBarExtended = 250;
+
+// Zoom bar: 900 fills the monitor's picture height with the target.
+inline constexpr BarRange kZoomBarRange{40, 2000};
+inline constexpr BarRange kZoomBarExtendedRange{1, 1000};
+inline constexpr StepSizes kZoomBarDesignSteps{2, 10};
+inline constexpr int kZoomBarDefault = 900;
+inline constexpr int kZoomBarExtended = 90;
+
+StepSizes distanceBarSteps(bool metric);
+StepSizes zoomBarSteps(bool metric);
+
+// In metric units the distance bar stands on multiples of 5.
+int snapDistanceBar(int value);
+
+enum class RangeFactor { X1, X5, X10, Extended };
+// 1, 5, 10 or 200.
+int rangeFactor(RangeFactor factor);
+
+// The camera icon's left edge follows the distance before the range factor,
+// twips: from 2725 (bar 10) to 5200 (bar 1000).
+Single cameraIconLeft(Single distanceBeforeFactor);
+
+// The picture offset after a press of Up (+100) or Down (-100); nothing when
+// the new offset would leave the 16-bit range.
+inline constexpr int kOffsetStep = 100;
+std::optional<Int16> shiftedOffset(Int16 offset, int delta);
+
+// RGB as 0xRRGGBB.
+using Rgb = std::uint32_t;
+
+enum class Target { Man, Car, Building };
+struct TargetSpec {
+    Int16 targetSize;   // metres x 900
+    Rgb monitorBackground;
+    bool presetsEnabled;
+};
+const TargetSpec& targetSpec(Target target);
+
+enum class Sensor { Quarter, Third, Half };
+Single sensorHeight(Sensor sensor);
+
+enum class Preset { Monitoring, Detection, Recognition, Identification };
+struct PresetSpec {
+    int zoom;
+    Int16 imageOffset;
+};
+const PresetSpec& presetSpec(Preset preset);
+
+// What Reset restores.
+inline constexpr Int16 kDefaultTargetSize = 1440;
+inline constexpr Single kDefaultSensorHeight = 3.6f;
+inline constexpr Single kDefaultDistance = 40.0f;
+inline constexpr Int16 kDefaultImageOffset = 1100;
+inline constexpr std::string_view kWindowCaption = "Ombrix  -  Vistrane";
+
+} // namespace vistrane

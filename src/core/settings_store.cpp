@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "settings_store.h"
+
+#include "scene_state.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace vistrane {
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string_view trimBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
+} // namespace
+
+std::optional<bool> parseTruthText(std::string_view text) {
+    const std::string_view t = trimBlanks(text);
+    if (equalsIgnoringCase(t, "True")) return true;
+    if (equalsIgnoringCase(t, "False")) return false;
+    if (t.empty()) return std::nullopt;
+    std::string_view digits = t;
+    if (digits.front() == '+') digits.remove_prefix(1); // from_chars takes no '+'
+    double number = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(number))
+        return std::nullopt;
+    return number != 0.0;
+}
+
+void LoadSettings(SceneState& scene, SettingsStore& store, UnitMenuView& units) {
+    const std::string metric = store.read(kSettingsApplication, kSettingsSection, kMetricValue, kDefaultMetric);
+    scene.MetricUnits = toTruth16(parseTruthText(metric).value_or(true));
+    scene.LanguageName = store.read(kSettingsApplication, kSettingsSection, kLanguageValue, kDefaultLanguage);
+    if (isTrue(scene.MetricUnits)) {
+        units.setImperialChecked(false);
+        units.setMetricChecked(true);
+    } else {
+        units.setImperialChecked(true);
+        units.setMetricChecked(false);
+    }
+}
+
+bool SaveSettings(const SceneState& scene, SettingsStore& store) {
+    const bool metricWritten = store.write(kSettingsApplication, kSettingsSection, kMetricValue,
+                                           isTrue(scene.MetricUnits) ? "True" : "False");
+    const bool languageWritten = store.write(kSettingsApplication, kSettingsSection, kLanguageValue,
+                                             scene.LanguageName);
+    return metricWritten && languageWritten;
+}
+
+} // namespace vistrane

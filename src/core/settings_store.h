@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The two stored choices, units and language, and the store they live in.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vistrane {
+
+struct SceneState;
+
+inline constexpr std::string_view kSettingsApplication = "Quellor";
+inline constexpr std::string_view kSettingsSection = "STARTUP";
+inline constexpr std::string_view kMetricValue = "Metric";
+inline constexpr std::string_view kLanguageValue = "Language";
+inline constexpr std::string_view kDefaultMetric = "True";
+inline constexpr std::string_view kDefaultLanguage = "English";
+
+// A per-user store of named text values.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored text, or `fallback` when the value is absent.
+    virtual std::string read(std::string_view application, std::string_view section,
+                             std::string_view name, std::string_view fallback) = 0;
+    // Creates or replaces the value; false when the store could not be written.
+    virtual bool write(std::string_view application, std::string_view section,
+                       std::string_view name, std::string_view text) = 0;
+};
+
+// The unit items' check marks, which LoadSettings sets.
+class UnitMenuView {
+public:
+    virtual ~UnitMenuView() = default;
+    virtual void setMetricChecked(bool checked) = 0;
+    virtual void setImperialChecked(bool checked) = 0;
+};
+
+// "True"/"False" in any letter case, or a number (zero is false); nothing for
+// any other text.
+std::optional<bool> parseTruthText(std::string_view text);
+
+// Reads Metric and Language into the scene and sets the unit check marks. A
+// Metric text that is neither a truth word nor a number reads as metric.
+void LoadSettings(SceneState& scene, SettingsStore& store, UnitMenuView& units);
+
+// Writes Metric and then Language. False when the store refused a write; the
+// scene keeps the choice either way.
+bool SaveSettings(const SceneState& scene, SettingsStore& store);
+
+} // namespace vistrane

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "core/scene_state.h"
+#include "core/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vistrane {
+namespace {
+
+class MemoryStore : public SettingsStore {
+public:
+    std::map<std::string, std::string> values; // "app/section/name"
+    bool writable = true;
+    std::vector<std::string> writes;
+
+    std::string read(std::string_view app, std::string_view section, std::string_view name,
+                     std::string_view fallback) override {
+        auto it = values.find(key(app, section, name));
+        return it == values.end() ? std::string(fallback) : it->second;
+    }
+    bool write(std::string_view app, std::string_view section, std::string_view name,
+               std::string_view text) override {
+        writes.push_back(std::string(name));
+        if (!writable) return false;
+        values[key(app, section, name)] = std::string(text);
+        return true;
+    }
+    static std::string key(std::string_view a, std::string_view s, std::string_view n) {
+        return std::string(a) + "/" + std::string(s) + "/" + std::string(n);
+    }
+};
+
+class UnitMarks : public UnitMenuView {
+public:
+    std::vector<std::string> calls;
+    void setMetricChecked(bool c) override { calls.push_back(c ? "+Metric" : "-Metric"); }
+    void setImperialChecked(bool c) override { calls.push_back(c ? "+Imperial" : "-Imperial"); }
+};
+
+struct MetricRow {
+    const char* name;
+    std::optional<std::string> stored; // nothing: absent
+    bool metric;
+};
+
+class LoadMetric : public ::testing::TestWithParam<MetricRow> {};
+
+TEST_P(LoadMetric, ReadsTheUnitFlag) {
+    const auto& r = GetParam();
+    MemoryStore store;
+    if (r.stored) store.values["Quellor/STARTUP/Metric"] = *r.stored;
+    SceneState s;
+    UnitMarks marks;
+    LoadSettings(s, store, marks);
+    EXPECT_EQ(s.MetricUnits, r.metric ? -1 : 0);
+    const std::vector<std::string> expected = r.metric
+        ? std::vector<std::string>{"-Imperial", "+Metric"}
+        : std::vector<std::string>{"+Imperial", "-Metric"};
+    EXPECT_EQ(marks.calls, expected);
+    EXPECT_TRUE(store.writes.empty()) << "loading writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadMetric, ::testing::Values(
+    MetricRow{"absent", std::nullopt, true},
+    MetricRow{"True", "True", true},
+    MetricRow{"False", "False", false},
+    MetricRow{"lower_false", "false", false},
+    MetricRow{"upper_true", "TRUE", true},
+    MetricRow{"zero", "0", false},
+    MetricRow{"one", "1", true},
+    MetricRow{"minus_one", "-1", true},
+    MetricRow{"fraction", "0.0", false},
+    MetricRow{"empty", "", true},
+    MetricRow{"garbage", "metres please", true},
+    MetricRow{"nan", "nan", true},
+    MetricRow{"number_then_text", "0x", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadSettings, LanguageIsReadUnchanged) {
+    for (const std::string stored : {"Italiano", "english", "Français", "", "Deutsch "}) {
+        MemoryStore store;
+        store.values["Quellor/STARTUP/Language"] = stored;
+        SceneState s;
+        UnitMarks marks;
+        LoadSettings(s, store, marks);
+        EXPECT_EQ(s.LanguageName, stored);
+    }
+    MemoryStore empty;
+    SceneState s;
+    UnitMarks marks;
+    LoadSettings(s, empty, marks);
+    EXPECT_EQ(s.LanguageName, "English");
+}
+
+TEST(SaveSettings, WritesBothValuesInOrder) {
+    MemoryStore store;
+    SceneState s;
+    s.MetricUnits = kFalse16;
+    s.LanguageName = "English";
+    EXPECT_TRUE(SaveSettings(s, store));
+    EXPECT_EQ(store.writes, (std::vector<std::string>{"Metric", "Language"}));
+    EXPECT_EQ(store.values["Quellor/STARTUP/Metric"], "False");
+    EXPECT_EQ(store.values["Quellor/STARTUP/Language"], "English");
+
+    s.MetricUnits = kTrue16;
+    s.LanguageName = "no such language";
+    SaveSettings(s, store);
+    EXPECT_EQ(store.values["Quellor/STARTUP/Metric"], "True");
+    EXPECT_EQ(store.values["Quellor/STARTUP/Language"], "no such language");
+}
+
+TEST(SaveSettings, ReportsAStoreThatCannotBeWritten) {
+    MemoryStore store;
+    store.writable = false;
+    SceneState s;
+    s.MetricUnits = kTrue16;
+    s.LanguageName = "Deutsch";
+    EXPECT_FALSE(SaveSettings(s, store));
+    EXPECT_EQ(store.writes.size(), 2u) << "both values are still tried";
+    EXPECT_EQ(s.LanguageName, "Deutsch");
+}
+
+} // namespace
+} // namespace vistrane
