@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "pictures/picture_table.h"
+
+#include <QSvgRenderer>
+
+#include <array>
+#include <memory>
+
+namespace vistrane::pictures {
+namespace {
+
+// Sizes are kept here rather than read from the sources so that asking for
+// one does not parse anything.
+constexpr std::array<PictureInfo, kPictureCount> kPictures{{
+    {":/vistrane/pictures/main-icon.svg", {32, 32}, false},
+    {":/vistrane/pictures/about-icon.svg", {32, 32}, false},
+    {":/vistrane/pictures/target-icon.svg", {32, 32}, false},
+    {":/vistrane/pictures/camera.svg", {32, 32}, false},
+    {":/vistrane/pictures/man.svg", {800, 600}, true},
+    {":/vistrane/pictures/car.svg", {800, 600}, true},
+    {":/vistrane/pictures/building.svg", {800, 600}, true},
+    {":/vistrane/pictures/banner.svg", {243, 58}, false},
+    {":/vistrane/pictures/banner-active.svg", {243, 58}, false},
+    {":/vistrane/pictures/hand-cursor.svg", {32, 32}, false},
+    {":/vistrane/pictures/up-arrow.svg", {32, 32}, false},
+}};
+
+int indexOf(Picture p)
+{
+    const int i = static_cast<int>(p);
+    return i >= 0 && i < kPictureCount ? i : -1;
+}
+
+} // namespace
+
+const PictureInfo* pictureInfo(Picture p)
+{
+    const int i = indexOf(p);
+    return i < 0 ? nullptr : &kPictures[static_cast<size_t>(i)];
+}
+
+QSvgRenderer* renderer(Picture p)
+{
+    static std::array<std::unique_ptr<QSvgRenderer>, kPictureCount> renderers;
+    const int i = indexOf(p);
+    if (i < 0)
+        return nullptr;
+    auto& slot = renderers[static_cast<size_t>(i)];
+    if (!slot) {
+        slot = std::make_unique<QSvgRenderer>(QString::fromLatin1(kPictures[static_cast<size_t>(i)].resource));
+        // Stretch to whatever rectangle is asked for; the monitor view sizes
+        // the picture itself and keeps it at 4:3.
+        slot->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
+    return slot->isValid() ? slot.get() : nullptr;
+}
+
+} // namespace vistrane::pictures

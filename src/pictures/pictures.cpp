@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "pictures/pictures.h"
+
+#include "pictures/picture_icon_engine.h"
+#include "pictures/picture_table.h"
+#include "pictures/pixmap_cache.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace vistrane::pictures {
+namespace {
+
+// Renders the part `part` of the picture drawn at `fullSize` device pixels.
+QPixmap renderPart(QSvgRenderer& svg, QSize fullSize, const QRect& part)
+{
+    QPixmap pm(part.size());
+    pm.fill(Qt::transparent);
+    QPainter painter(&pm);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-part.topLeft());
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(fullSize)));
+    return pm;
+}
+
+// Snaps a device rectangle to whole pixels, so that the cached pixmap is
+// copied one to one and stays sharp.
+QRect snapped(const QRectF& r)
+{
+    const auto left = static_cast<int>(std::lround(r.left()));
+    const auto top = static_cast<int>(std::lround(r.top()));
+    const auto right = static_cast<int>(std::lround(r.right()));
+    const auto bottom = static_cast<int>(std::lround(r.bottom()));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// Larger than any screen, small enough that the device coordinates below stay
+// far from integer overflow however far the view zooms in.
+constexpr qreal kMaxDeviceExtent = 1.0e7;
+
+} // namespace
+
+QSize naturalSize(Picture p)
+{
+    const PictureInfo* info = pictureInfo(p);
+    return info ? info->size : QSize();
+}
+
+void paint(Picture p, QPainter& painter, const QRectF& target)
+{
+    if (!painter.isActive() || !target.isValid() || target.isEmpty())
+        return;
+    QSvgRenderer* svg = renderer(p);
+    if (!svg)
+        return;
+
+    // Printers and vector devices get the drawing itself.
+    const QTransform toDevice = painter.deviceTransform();
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || toDevice.type() > QTransform::TxScale
+        || toDevice.m11() <= 0 || toDevice.m22() <= 0) {
+        svg->render(&painter, target);
+        return;
+    }
+
+    const QRectF deviceTarget = toDevice.mapRect(target);
+    if (std::abs(deviceTarget.left()) > kMaxDeviceExtent || std::abs(deviceTarget.top()) > kMaxDeviceExtent
+        || deviceTarget.width() > kMaxDeviceExtent || deviceTarget.height() > kMaxDeviceExtent)
+        return;
+    const QRect full = snapped(deviceTarget);
+    if (full.isEmpty())
+        return;
+
+    // What the device can show: the paint device clipped by the painter's
+    // clip. The system clip of a partial repaint is left out on purpose, so
+    // that small repaints reuse the frame's pixmap instead of making new ones.
+    painter.save();
+    painter.resetTransform();
+    const QTransform base = painter.deviceTransform();
+    const QPaintDevice* device = painter.device();
+    QRectF visible = base.mapRect(QRectF(0, 0, device->width(), device->height()));
+    painter.restore();
+    if (painter.hasClipping())
+        visible &= toDevice.mapRect(painter.clipBoundingRect());
+    const QRect part = full.intersected(visible.toAlignedRect()).translated(-full.topLeft());
+    if (part.isEmpty())
+        return;
+
+    PixmapCache& cache = PixmapCache::instance();
+    PixmapCache::Hit hit = cache.find(p, full.size(), part);
+    if (hit.pixmap.isNull()) {
+        hit = {renderPart(*svg, full.size(), part), part.topLeft()};
+        cache.insert(p, full.size(), part, hit.pixmap);
+    }
+
+    painter.save();
+    painter.setWorldTransform(base.inverted());
+    // The rectangle overloads copy pixel for pixel whatever ratio the cached
+    // pixmap carries.
+    painter.drawPixmap(QRectF(full.topLeft() + part.topLeft(), QSizeF(part.size())), hit.pixmap,
+                       QRectF(part.translated(-hit.origin)));
+    painter.restore();
+}
+
+QPixmap pixmap(Picture p, QSize logicalSize, qreal devicePixelRatio)
+{
+    if (logicalSize.isEmpty() || !(devicePixelRatio > 0) || !pictureInfo(p))
+        return {};
+    const QSize deviceSize = (QSizeF(logicalSize) * devicePixelRatio).toSize();
+    if (deviceSize.isEmpty() || deviceSize.width() > kMaxDeviceExtent / 1000
+        || deviceSize.height() > kMaxDeviceExtent / 1000)
+        return {};
+    const QRect whole(QPoint(0, 0), deviceSize);
+
+    PixmapCache& cache = PixmapCache::instance();
+    QPixmap pm = cache.find(p, deviceSize, whole).pixmap;
+    if (pm.isNull()) {
+        QSvgRenderer* svg = renderer(p);
+        if (!svg)
+            return {};
+        pm = renderPart(*svg, deviceSize, whole);
+        pm.setDevicePixelRatio(devicePixelRatio);
+        cache.insert(p, deviceSize, whole, pm);
+    }
+    pm.setDevicePixelRatio(devicePixelRatio);
+    return pm;
+}
+
+QIcon icon(Picture p)
+{
+    if (!pictureInfo(p))
+        return {};
+    return QIcon(new PictureIconEngine(p));
+}
+
+QCursor cursor(Picture p)
+{
+    const QSize size = naturalSize(p);
+    if (size.isEmpty())
+        return {};
+    const QPoint hotSpot = p == Picture::HandCursor ? kHandHotSpot : QPoint(size.width() / 2, size.height() / 2);
+    return QCursor(pixmap(p, size), hotSpot.x(), hotSpot.y());
+}
+
+} // namespace vistrane::pictures
