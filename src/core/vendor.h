@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The vendor and maker named on the windows and their links.
+// The vendor named in the window caption and on the banner, who also makes
+// the program; the addresses its links open.
 #pragma once
 
 #include <string_view>
@@ -8,12 +9,12 @@ namespace vistrane::vendor {
 
 inline constexpr std::string_view kName = "Ombrix";
 inline constexpr std::string_view kWebsite = "https://www.ombrix.example/";
+// The web address as the About window writes it out.
+inline constexpr std::string_view kWebsiteText = "www.ombrix.example";
 inline constexpr std::string_view kEmail = "sales@ombrix.example";
 // The main window's e-mail link opens a message with this subject.
 inline constexpr std::string_view kEmailSubject = "Enquiry";
-
-// The program's maker, linked from the About window.
-inline constexpr std::string_view kMakerWebsite = "https://www.ombrix.example/vistrane/";
-inline constexpr std::string_view kMakerEmail = "support@ombrix.example";
+// The About window's contact address.
+inline constexpr std::string_view kSupportEmail = "support@ombrix.example";
 
 } // namespace vistrane::vendor

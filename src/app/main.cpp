@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// Vistrane's start: one main window and one About window for the whole run.
+#include "external_commands.h"
+#include "runtime_error_report.h"
+
+#include "core/scene_state.h"
+#include "settings/qsettings_store.h"
+#include "ui/fonts.h"
+#include "ui/frm_about.h"
+#include "ui/frm_main.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <memory>
+
+namespace {
+
+// The two windows live as long as the program.
+struct Windows {
+    std::unique_ptr<vistrane::ui::FrmMain> main;
+    std::unique_ptr<vistrane::ui::FrmAbout> about;
+};
+
+void Main(Windows& windows, vistrane::SettingsStore& store, vistrane::ui::ExternalCommands& commands) {
+    windows.main = std::make_unique<vistrane::ui::FrmMain>(vistrane::theScene(), store, commands);
+    windows.about = std::make_unique<vistrane::ui::FrmAbout>(*windows.main);
+    windows.main->setAboutWindow(windows.about.get());
+    windows.main->Form_Load();
+    windows.main->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        windows.main->move(screen->availableGeometry().center() - windows.main->rect().center());
+    windows.main->show();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The program takes no command line; Qt's own options still apply.
+    vistrane::app::ReportingApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vistrane"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    vistrane::ui::installFontSubstitutes();
+
+    vistrane::settings::QSettingsStore store;
+    vistrane::app::HelpAndPrint commands;
+    Windows windows;
+    try {
+        Main(windows, store, commands);
+    } catch (const vistrane::RuntimeError& error) {
+        vistrane::app::reportAndEnd(error);
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "frm_about.h"
+
+#include "fonts.h"
+#include "frm_main.h"
+#include "hyperlink_label.h"
+#include "twips.h"
+
+#include "core/layout.h"
+#include "core/vendor.h"
+#include "pictures/pictures.h"
+#include "vistrane/version.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace vistrane::ui {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+template <class T>
+T* place(T* widget, std::string_view name) {
+    widget->setObjectName(qs(name));
+    widget->setGeometry(pixelRect(controlLayout(aboutWindowLayout(), name)));
+    return widget;
+}
+
+} // namespace
+
+FrmAbout::FrmAbout(FrmMain& main)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main) {
+    setObjectName(QStringLiteral("FrmAbout"));
+    setWindowTitle(QStringLiteral("  About"));
+    setWindowIcon(pictures::icon(pictures::Picture::AboutIcon));
+    setFont(msSansSerif(kDefaultPointSize));
+    setFixedSize(pixels(kAboutClientWidth), pixels(kAboutClientHeight));
+    setModal(false);
+
+    ok_ = place(new QPushButton(QStringLiteral("OK"), this), "OKButton");
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &FrmAbout::OKButton_Click);
+
+    label1_ = place(new QLabel(this), "Label1");
+    label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label1_->setFont(msSansSerif(12, true));
+    label1_->setWordWrap(true);
+
+    feedback_ = place(new HyperlinkLabel(this), "URLLblFeedback");
+    feedback_->setText(QStringLiteral("Contact E-mail"));
+    feedback_->setUrl(QUrl(QStringLiteral("mailto:") + qs(vendor::kSupportEmail)));
+    feedback_->setFont(msSansSerif(kDefaultPointSize, false, true));
+
+    website_ = place(new HyperlinkLabel(this), "URLWebsite");
+    website_->setText(qs(vendor::kWebsiteText));
+    website_->setUrl(QUrl(qs(vendor::kWebsite)));
+    website_->setFont(msSansSerif(kDefaultPointSize, false, true));
+
+    setTabOrder(ok_, feedback_);
+    setTabOrder(feedback_, website_);
+}
+
+void FrmAbout::showAbout() {
+    if (!isVisible())
+        Form_Load();
+    show();
+    raise();
+    activateWindow();
+    ok_->setFocus();
+}
+
+void FrmAbout::Form_Load() {
+    label1_->setText(QStringLiteral("Vistrane Version ") + qs(kVersion));
+    main_.setEnabled(false);
+}
+
+void FrmAbout::OKButton_Click() {
+    main_.setEnabled(true);
+    main_.controls().HsbZoom->setFocus();
+    accept();
+}
+
+void FrmAbout::done(int result) {
+    // Escape, the close button and Alt+F4 end here too: the main window must
+    // never stay disabled without this window on screen.
+    main_.setEnabled(true);
+    QDialog::done(result);
+    main_.activateWindow();
+}
+
+} // namespace vistrane::ui

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/caption_catalogue.h"
+#include "core/controls.h"
+#include "core/scene_view.h"
+#include "core/settings_store.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace vistrane {
+struct SceneState;
+}
+
+namespace vistrane::ui {
+
+class FrmAbout;
+class HyperlinkLabel;
+class MonitorFrame;
+class PictureBox;
+class TargetPicture;
+class WrappingCheckBox;
+
+// The commands that leave the calculator: help and printing.
+class ExternalCommands {
+public:
+    virtual ~ExternalCommands() = default;
+    virtual void showHelpContents(qint16 helpFile) = 0;
+    virtual void showHelpIndex(qint16 helpFile) = 0;
+    virtual void printScreen(QWidget& clientArea) = 0;
+};
+
+// The main window's controls, by the names the handlers use.
+struct MainControls {
+    QGroupBox* FraCCD;
+    QRadioButton *Opt25, *Opt33, *Opt50;
+    QGroupBox* FraObject;
+    QRadioButton *OptMan, *OptCar, *OptBuild;
+    QLabel* LblLenFocal;
+    QGroupBox* FraLens;
+    QLineEdit* TxtFl;
+    QGroupBox* FraAOV;
+    QLabel *LblHorizontal, *LblVertical;
+    QLineEdit *TxtHav, *TxtVav;
+    QPushButton* CmdReset;
+    PictureBox *ImgTarget, *ImgCam;
+    QLabel* LblDistance;
+    QLineEdit* TxtDistance;
+    QScrollBar* HsbDistance;
+    WrappingCheckBox* ChkXRange;
+    QLabel* LblMult;
+    QRadioButton *Optx1, *Optx2, *Optx5;
+    QPushButton *CmdUp, *CmdDown;
+    MonitorFrame* FraMon;
+    QLabel* LblOOR;
+    TargetPicture* ImgObject;
+    PictureBox *ImgMan, *ImgCar, *ImgBuilding;
+    QLabel* LblHeight;
+    QLineEdit* TxtObH;
+    QLabel *LblPercent, *LblWidth;
+    QLineEdit* TxtObW;
+    QScrollBar* HsbZoom;
+    QLabel* LblZoom;
+    HyperlinkLabel *URLLblWeb, *URLemail;
+};
+
+struct MainMenu {
+    QMenu* MnuSettings;
+    QMenu* MnuLanguage;
+    QAction *MnuEnglish, *MnuFrancais, *MnuEspanol, *MnuItaliano, *MnuDeutsch, *MnuPortuguese;
+    QAction *MnuMetric, *MnuImperial;
+    QMenu* MnuPresets;
+    QAction *MnuMonitoring, *MnuDetection, *MnuRecognition, *MnuIdentification;
+    QAction* MnuPrintScreen;
+    QMenu* MnuHelp;
+    QAction *MnuContents, *MnuIndex, *MnuAbout;
+};
+
+// The calculator's window. Its handlers carry the names of the events they
+// answer; a value set from code runs the same handler, nested, through Qt's
+// synchronous signals: an option button when it becomes selected, the check
+// box when it changes, a scroll bar when its value changes.
+class FrmMain : public QMainWindow, public SceneView, public CaptionView, public UnitMenuView {
+    Q_OBJECT
+public:
+    FrmMain(SceneState& scene, SettingsStore& store, ExternalCommands& commands);
+    ~FrmMain() override;
+
+    void setAboutWindow(FrmAbout* about) { about_ = about; }
+
+    const MainControls& controls() const { return c_; }
+    const MainMenu& menu() const { return m_; }
+    SceneState& scene() { return scene_; }
+    // The client area below the menu bar, which Print Screen prints.
+    QWidget* clientArea() const;
+
+    // The window's load: runs ResetDefaults.
+    void Form_Load();
+    void ResetDefaults();
+
+    void HsbDistance_Change();
+    void HsbZoom_Change();
+    void ChkXRange_Click();
+    void Optx1_Click();
+    void Optx2_Click();
+    void Optx5_Click();
+    void CmdUp_Click();
+    void CmdDown_Click();
+    void CmdReset_Click();
+
+    void OptMan_Click();
+    void OptCar_Click();
+    void OptBuild_Click();
+    void Opt25_Click();
+    void Opt33_Click();
+    void Opt50_Click();
+
+    void MnuMonitoring_Click();
+    void MnuDetection_Click();
+    void MnuRecognition_Click();
+    void MnuIdentification_Click();
+
+    void MnuEnglish_Click();
+    void MnuFrancais_Click();
+    void MnuEspanol_Click();
+    void MnuItaliano_Click();
+    void MnuDeutsch_Click();
+    void MnuPortuguese_Click();
+    void MnuMetric_Click();
+    void MnuImperial_Click();
+
+    void MnuContents_Click();
+    void MnuIndex_Click();
+    void MnuPrintScreen_Click();
+    void MnuAbout_Click();
+
+    // SceneView
+    bool extendedRangeChecked() const override;
+    bool manSelected() const override;
+    std::string_view decimalSeparator() const override { return decimalSeparator_; }
+    void setResultText(ResultBox box, const std::string& text) override;
+    void setOutOfRangeVisible(bool visible) override;
+    void setPercentVisible(bool visible) override;
+    void setPercentCaption(const std::string& caption) override;
+    void moveTargetImage(const TargetGeometry& geometry) override;
+
+    // CaptionView
+    void setCaption(CaptionTarget target, std::string_view text) override;
+    void setLanguageChecked(Language language, bool checked) override;
+
+    // UnitMenuView
+    void setMetricChecked(bool checked) override;
+    void setImperialChecked(bool checked) override;
+
+protected:
+    // A disabled window (the About window is open) cannot be closed.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void setTabOrder();
+    void connectHandlers();
+
+    void Recalculate();
+    void PlaceTargetImage();
+    void LoadSettings();
+    void SaveSettings();
+    void ApplyLanguage();
+
+    void selectTarget(QRadioButton* button, Target target, PictureBox* holder);
+    void selectSensor(Sensor sensor);
+    void choosePreset(Preset preset);
+    void chooseLanguage(Language language);
+    void chooseUnits(bool metric);
+    void shiftImage(int delta);
+    QAction* languageAction(Language language) const;
+
+    SceneState& scene_;
+    SettingsStore& store_;
+    ExternalCommands& commands_;
+    FrmAbout* about_ = nullptr;
+    std::string decimalSeparator_;
+    MainControls c_{};
+    MainMenu m_{};
+};
+
+} // namespace vistrane::ui

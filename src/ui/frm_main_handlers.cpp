@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+// The main window's event handlers. Setting a control's value here runs that
+// control's handler to completion before the assignment returns.
+#include "frm_about.h"
+#include "frm_main.h"
+#include "monitor_view.h"
+#include "picture_box.h"
+#include "twips.h"
+#include "wrapping_check_box.h"
+
+#include "core/lens_calculation.h"
+#include "core/runtime_error.h"
+#include "core/scene_state.h"
+#include "core/target_placement.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cstdio>
+
+namespace vistrane::ui {
+
+void FrmMain::Form_Load() { ResetDefaults(); }
+
+void FrmMain::CmdReset_Click() { ResetDefaults(); }
+
+void FrmMain::ResetDefaults() {
+    scene_.TargetSize = kDefaultTargetSize;
+    scene_.SensorHeight = kDefaultSensorHeight;
+    scene_.Distance = kDefaultDistance;
+    c_.TxtDistance->setText(QString::number(kDefaultDistance) + QLatin1Char('M'));
+    c_.ImgObject->setPicture(c_.ImgMan->picture());
+    scene_.ImageOffset = kDefaultImageOffset;
+    c_.OptMan->setChecked(true);
+    c_.Opt33->setChecked(true);
+    c_.HsbZoom->setMinimum(kZoomBarRange.minimum);
+    c_.HsbZoom->setMaximum(kZoomBarRange.maximum);
+    // The zoom bar's handler is the only writer of ZoomValue, which every
+    // calculation divides by: it runs here even when the bar already shows 900.
+    if (c_.HsbZoom->value() == kZoomBarDefault)
+        HsbZoom_Change();
+    else
+        c_.HsbZoom->setValue(kZoomBarDefault);
+    c_.HsbDistance->setValue(kDistanceBarDefault);
+    c_.Optx1->setChecked(true);
+    c_.ChkXRange->setChecked(false); // a checked box runs a whole nested reset
+    c_.LblOOR->hide();
+    c_.Optx1->setEnabled(true);
+    c_.Optx2->setEnabled(true);
+    c_.Optx5->setEnabled(true);
+    LoadSettings();
+    ApplyLanguage();
+    Recalculate();
+    setWindowTitle(QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())));
+}
+
+void FrmMain::HsbDistance_Change() {
+    QScrollBar* bar = c_.HsbDistance;
+    const bool metric = isTrue(scene_.MetricUnits);
+    if (metric)
+        bar->setValue(snapDistanceBar(bar->value())); // a snap runs this handler once more, nested
+    const StepSizes steps = distanceBarSteps(metric);
+    bar->setSingleStep(steps.small);
+    bar->setPageStep(steps.large);
+
+    scene_.Distance = storeSingle(bar->value() / 10.0);
+    c_.ImgCam->move(pixels(cameraIconLeft(scene_.Distance)), c_.ImgCam->y());
+    if (c_.ChkXRange->isChecked()) {
+        scene_.Distance = storeSingle(double{scene_.Distance} * rangeFactor(RangeFactor::Extended));
+    } else {
+        if (c_.Optx2->isChecked())
+            scene_.Distance = storeSingle(double{scene_.Distance} * rangeFactor(RangeFactor::X5));
+        if (c_.Optx5->isChecked())
+            scene_.Distance = storeSingle(double{scene_.Distance} * rangeFactor(RangeFactor::X10));
+    }
+    Recalculate();
+}
+
+void FrmMain::HsbZoom_Change() {
+    scene_.ZoomValue = static_cast<Single>(c_.HsbZoom->value());
+    const StepSizes steps = zoomBarSteps(isTrue(scene_.MetricUnits));
+    c_.HsbZoom->setSingleStep(steps.small);
+    c_.HsbZoom->setPageStep(steps.large);
+    Recalculate();
+}
+
+void FrmMain::ChkXRange_Click() {
+    // Identification's zoom lies outside the extended zoom range.
+    m_.MnuIdentification->setEnabled(!c_.ChkXRange->isChecked());
+    if (!c_.ChkXRange->isChecked()) {
+        ResetDefaults();
+        return;
+    }
+    c_.Optx1->setEnabled(false);
+    c_.Optx2->setEnabled(false);
+    c_.Optx5->setEnabled(false);
+    c_.HsbZoom->setMinimum(kZoomBarExtendedRange.minimum);
+    c_.HsbZoom->setMaximum(kZoomBarExtendedRange.maximum);
+    c_.HsbZoom->setValue(kZoomBarExtended);
+    c_.HsbDistance->setValue(kDistanceBarExtended);
+    HsbDistance_Change(); // the factor applies even when the bar stood at 250
+}
+
+void FrmMain::Optx1_Click() { HsbDistance_Change(); }
+void FrmMain::Optx2_Click() { HsbDistance_Change(); }
+void FrmMain::Optx5_Click() { HsbDistance_Change(); }
+
+void FrmMain::shiftImage(int delta) {
+    // A press that would take the offset out of 16 bits, or a placement that
+    // fails, leaves everything as it was.
+    const Int16 before = scene_.ImageOffset;
+    const auto shifted = shiftedOffset(before, delta);
+    if (!shifted) return;
+    try {
+        scene_.ImageOffset = *shifted;
+        PlaceTargetImage();
+    } catch (const RuntimeError&) {
+        scene_.ImageOffset = before;
+    }
+}
+
+void FrmMain::CmdUp_Click() { shiftImage(kOffsetStep); }
+void FrmMain::CmdDown_Click() { shiftImage(-kOffsetStep); }
+
+void FrmMain::selectTarget(QRadioButton* button, Target target, PictureBox* holder) {
+    if (button->isChecked()) {
+        const TargetSpec& spec = targetSpec(target);
+        c_.ImgObject->setPicture(holder->picture());
+        c_.FraMon->setBackground(QColor::fromRgb(spec.monitorBackground));
+        scene_.TargetSize = spec.targetSize;
+        m_.MnuPresets->menuAction()->setEnabled(spec.presetsEnabled);
+    }
+    Recalculate();
+}
+
+void FrmMain::OptMan_Click() { selectTarget(c_.OptMan, Target::Man, c_.ImgMan); }
+void FrmMain::OptCar_Click() { selectTarget(c_.OptCar, Target::Car, c_.ImgCar); }
+void FrmMain::OptBuild_Click() { selectTarget(c_.OptBuild, Target::Building, c_.ImgBuilding); }
+
+void FrmMain::selectSensor(Sensor sensor) {
+    scene_.SensorHeight = sensorHeight(sensor);
+    Recalculate();
+}
+
+void FrmMain::Opt25_Click() { selectSensor(Sensor::Quarter); }
+void FrmMain::Opt33_Click() { selectSensor(Sensor::Third); }
+void FrmMain::Opt50_Click() { selectSensor(Sensor::Half); }
+
+void FrmMain::choosePreset(Preset preset) {
+    const PresetSpec& spec = presetSpec(preset);
+    c_.HsbZoom->setValue(spec.zoom);
+    scene_.ImageOffset = spec.imageOffset;
+    Recalculate();
+}
+
+void FrmMain::MnuMonitoring_Click() { choosePreset(Preset::Monitoring); }
+void FrmMain::MnuDetection_Click() { choosePreset(Preset::Detection); }
+void FrmMain::MnuRecognition_Click() { choosePreset(Preset::Recognition); }
+void FrmMain::MnuIdentification_Click() { choosePreset(Preset::Identification); }
+
+void FrmMain::chooseLanguage(Language language) {
+    scene_.LanguageName = std::string(languageKey(language));
+    for (int l = 0; l < kLanguageCount; ++l)
+        languageAction(static_cast<Language>(l))->setChecked(static_cast<Language>(l) == language);
+    SaveSettings();
+    ApplyLanguage();
+}
+
+void FrmMain::MnuEnglish_Click() { chooseLanguage(Language::English); }
+void FrmMain::MnuFrancais_Click() { chooseLanguage(Language::Francais); }
+void FrmMain::MnuEspanol_Click() { chooseLanguage(Language::Espanol); }
+void FrmMain::MnuItaliano_Click() { chooseLanguage(Language::Italiano); }
+void FrmMain::MnuDeutsch_Click() { chooseLanguage(Language::Deutsch); }
+void FrmMain::MnuPortuguese_Click() { chooseLanguage(Language::Portuguese); }
+
+void FrmMain::chooseUnits(bool metric) {
+    scene_.MetricUnits = toTruth16(metric);
+    if (metric) {
+        m_.MnuMetric->setChecked(true);
+        m_.MnuImperial->setChecked(false);
+    } else {
+        m_.MnuImperial->setChecked(true);
+        m_.MnuMetric->setChecked(false);
+    }
+    SaveSettings();
+    Recalculate();
+}
+
+void FrmMain::MnuMetric_Click() { chooseUnits(true); }
+void FrmMain::MnuImperial_Click() { chooseUnits(false); }
+
+void FrmMain::MnuContents_Click() { commands_.showHelpContents(1); }
+void FrmMain::MnuIndex_Click() { commands_.showHelpIndex(1); }
+void FrmMain::MnuPrintScreen_Click() { commands_.printScreen(*clientArea()); }
+
+void FrmMain::MnuAbout_Click() {
+    if (about_) about_->showAbout();
+}
+
+void FrmMain::Recalculate() { vistrane::Recalculate(scene_, *this); }
+void FrmMain::PlaceTargetImage() { vistrane::PlaceTargetImage(scene_, *this); }
+void FrmMain::LoadSettings() { vistrane::LoadSettings(scene_, store_, *this); }
+void FrmMain::ApplyLanguage() { vistrane::ApplyLanguage(scene_, *this); }
+
+void FrmMain::SaveSettings() {
+    // The choice stays in force for this run even when it cannot be stored.
+    if (!vistrane::SaveSettings(scene_, store_))
+        std::fprintf(stderr, "vistrane: the settings could not be saved\n");
+}
+
+} // namespace vistrane::ui

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// A main window on a settings store of its own, with help and printing
+// recorded instead of run.
+#pragma once
+
+#include "core/scene_state.h"
+#include "settings/qsettings_store.h"
+#include "ui/frm_about.h"
+#include "ui/frm_main.h"
+#include "ui/hyperlink_label.h"
+#include "ui/monitor_view.h"
+#include "ui/picture_box.h"
+#include "ui/wrapping_check_box.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace vistrane::testing {
+
+class RecordingCommands : public ui::ExternalCommands {
+public:
+    QStringList calls;
+    void showHelpContents(qint16 n) override { calls << QStringLiteral("contents %1").arg(n); }
+    void showHelpIndex(qint16 n) override { calls << QStringLiteral("index %1").arg(n); }
+    void printScreen(QWidget& area) override { calls << QStringLiteral("print %1").arg(area.objectName()); }
+};
+
+class MainWindowFixture {
+public:
+    MainWindowFixture() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
+    }
+
+    QString iniPath() const { return configDir.path() + QStringLiteral("/Quellor.ini"); }
+
+    // Stores values the way a previous run would have.
+    void store(const QString& name, const QString& value) {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quellor"));
+        s.setValue(QStringLiteral("STARTUP/") + name, value);
+    }
+
+    std::optional<QString> stored(const QString& name) const {
+        QSettings s(iniPath(), QSettings::IniFormat);
+        const QVariant v = s.value(QStringLiteral("STARTUP/") + name);
+        if (!v.isValid()) return std::nullopt;
+        return v.toString();
+    }
+
+    // Creates the windows as the program's start does, without showing them.
+    ui::FrmMain& create() {
+        scene = SceneState{};
+        window = std::make_unique<ui::FrmMain>(scene, settingsStore, commands);
+        about = std::make_unique<ui::FrmAbout>(*window);
+        window->setAboutWindow(about.get());
+        return *window;
+    }
+
+    ui::FrmMain& start() {
+        create();
+        window->Form_Load();
+        return *window;
+    }
+
+    const ui::MainControls& c() const { return window->controls(); }
+    const ui::MainMenu& m() const { return window->menu(); }
+
+    QTemporaryDir configDir;
+    SceneState scene;
+    settings::QSettingsStore settingsStore;
+    RecordingCommands commands;
+    std::unique_ptr<ui::FrmMain> window;
+    std::unique_ptr<ui::FrmAbout> about;
+};
+
+} // namespace vistrane::testing
