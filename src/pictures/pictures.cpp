@@ -5,6 +5,7 @@
 #include "pictures/picture_table.h"
 #include "pictures/pixmap_cache.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,15 +16,23 @@ namespace vistrane::pictures {
 namespace {
 
 // Renders the part `part` of the picture drawn at `fullSize` device pixels.
-QPixmap renderPart(QSvgRenderer& svg, QSize fullSize, const QRect& part)
+// Pictures with a ground of their own are rendered without an alpha channel,
+// which is both quicker to draw into and quicker to copy to the screen.
+QPixmap renderPart(Picture p, QSize fullSize, const QRect& part)
 {
-    QPixmap pm(part.size());
-    pm.fill(Qt::transparent);
-    QPainter painter(&pm);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-part.topLeft());
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(fullSize)));
-    return pm;
+    const PictureInfo* info = pictureInfo(p);
+    QSvgRenderer* svg = renderer(p, fullSize);
+    if (!info || !svg)
+        return {};
+    QImage image(part.size(), info->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(info->opaque ? Qt::black : Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-part.topLeft());
+        svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(fullSize)));
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 
 // Snaps a device rectangle to whole pixels, so that the cached pixmap is
@@ -51,24 +60,22 @@ QSize naturalSize(Picture p)
 
 void paint(Picture p, QPainter& painter, const QRectF& target)
 {
-    if (!painter.isActive() || !target.isValid() || target.isEmpty())
+    if (!painter.isActive() || !target.isValid() || target.isEmpty() || !pictureInfo(p))
         return;
-    QSvgRenderer* svg = renderer(p);
-    if (!svg)
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF deviceTarget = toDevice.mapRect(target);
+    if (!(std::abs(deviceTarget.left()) < kMaxDeviceExtent && std::abs(deviceTarget.top()) < kMaxDeviceExtent
+          && deviceTarget.width() < kMaxDeviceExtent && deviceTarget.height() < kMaxDeviceExtent))
         return;
 
     // Printers and vector devices get the drawing itself.
-    const QTransform toDevice = painter.deviceTransform();
     if (painter.paintEngine()->type() != QPaintEngine::Raster || toDevice.type() > QTransform::TxScale
         || toDevice.m11() <= 0 || toDevice.m22() <= 0) {
-        svg->render(&painter, target);
+        if (QSvgRenderer* svg = renderer(p, deviceTarget.size().toSize()))
+            svg->render(&painter, target);
         return;
     }
 
-    const QRectF deviceTarget = toDevice.mapRect(target);
-    if (std::abs(deviceTarget.left()) > kMaxDeviceExtent || std::abs(deviceTarget.top()) > kMaxDeviceExtent
-        || deviceTarget.width() > kMaxDeviceExtent || deviceTarget.height() > kMaxDeviceExtent)
-        return;
     const QRect full = snapped(deviceTarget);
     if (full.isEmpty())
         return;
@@ -91,7 +98,9 @@ void paint(Picture p, QPainter& painter, const QRectF& target)
     PixmapCache& cache = PixmapCache::instance();
     PixmapCache::Hit hit = cache.find(p, full.size(), part);
     if (hit.pixmap.isNull()) {
-        hit = {renderPart(*svg, full.size(), part), part.topLeft()};
+        hit = {renderPart(p, full.size(), part), part.topLeft()};
+        if (hit.pixmap.isNull())
+            return;
         cache.insert(p, full.size(), part, hit.pixmap);
     }
 
@@ -117,10 +126,9 @@ QPixmap pixmap(Picture p, QSize logicalSize, qreal devicePixelRatio)
     PixmapCache& cache = PixmapCache::instance();
     QPixmap pm = cache.find(p, deviceSize, whole).pixmap;
     if (pm.isNull()) {
-        QSvgRenderer* svg = renderer(p);
-        if (!svg)
+        pm = renderPart(p, deviceSize, whole);
+        if (pm.isNull())
             return {};
-        pm = renderPart(*svg, deviceSize, whole);
         pm.setDevicePixelRatio(devicePixelRatio);
         cache.insert(p, deviceSize, whole, pm);
     }
