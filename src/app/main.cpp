@@ -5,7 +5,6 @@
 
 #include "core/scene_state.h"
 #include "settings/qsettings_store.h"
-#include "ui/fonts.h"
 #include "ui/frm_about.h"
 #include "ui/frm_main.h"
 
@@ -41,7 +40,6 @@ int main(int argc, char** argv) {
     vistrane::app::ReportingApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrane"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    vistrane::ui::installFontSubstitutes();
 
     vistrane::settings::QSettingsStore store;
     vistrane::app::HelpAndPrint commands;

@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "monitor_view.h"
+#include "text_fit.h"
 #include "wrapping_check_box.h"
 
 #include "pictures/pictures.h"
@@ -40,6 +41,7 @@ FrmMain::FrmMain(SceneState& scene, SettingsStore& store, ExternalCommands& comm
       scene_(scene), store_(store), commands_(commands),
       decimalSeparator_(QLocale().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("FrmMain"));
+    installFontSubstitutes();
     setFont(msSansSerif(kDefaultPointSize));
     setWindowIcon(pictures::icon(pictures::Picture::MainIcon));
     createControls();
@@ -123,6 +125,7 @@ void FrmMain::moveTargetImage(const TargetGeometry& geometry) { c_.ImgObject->se
 
 void FrmMain::setCaption(CaptionTarget target, std::string_view text) {
     const QString t = qs(text);
+    QWidget* control = nullptr;
     switch (target) {
     case CaptionTarget::MnuSettings: m_.MnuSettings->setTitle(t); break;
     case CaptionTarget::MnuPresets: m_.MnuPresets->setTitle(t); break;
@@ -137,20 +140,24 @@ void FrmMain::setCaption(CaptionTarget target, std::string_view text) {
     case CaptionTarget::MnuContents: m_.MnuContents->setText(t); break;
     case CaptionTarget::MnuIndex: m_.MnuIndex->setText(t); break;
     case CaptionTarget::MnuAbout: m_.MnuAbout->setText(t); break;
-    case CaptionTarget::FraObject: c_.FraObject->setTitle(t); break;
-    case CaptionTarget::OptMan: c_.OptMan->setText(t); break;
-    case CaptionTarget::OptCar: c_.OptCar->setText(t); break;
-    case CaptionTarget::OptBuild: c_.OptBuild->setText(t); break;
-    case CaptionTarget::LblLenFocal: c_.LblLenFocal->setText(t); break;
-    case CaptionTarget::FraLens: c_.FraLens->setTitle(t); break;
-    case CaptionTarget::LblDistance: c_.LblDistance->setText(t); break;
-    case CaptionTarget::LblHeight: c_.LblHeight->setText(t); break;
-    case CaptionTarget::LblWidth: c_.LblWidth->setText(t); break;
-    case CaptionTarget::LblZoom: c_.LblZoom->setText(t); break;
-    case CaptionTarget::FraAOV: c_.FraAOV->setTitle(t); break;
-    case CaptionTarget::CmdReset: c_.CmdReset->setText(t); break;
-    case CaptionTarget::ChkXRange: c_.ChkXRange->setText(t); break;
+    case CaptionTarget::FraObject: c_.FraObject->setTitle(t); control = c_.FraObject; break;
+    case CaptionTarget::OptMan: c_.OptMan->setText(t); control = c_.OptMan; break;
+    case CaptionTarget::OptCar: c_.OptCar->setText(t); control = c_.OptCar; break;
+    case CaptionTarget::OptBuild: c_.OptBuild->setText(t); control = c_.OptBuild; break;
+    case CaptionTarget::LblLenFocal: c_.LblLenFocal->setText(t); control = c_.LblLenFocal; break;
+    case CaptionTarget::FraLens: c_.FraLens->setTitle(t); control = c_.FraLens; break;
+    case CaptionTarget::LblDistance: c_.LblDistance->setText(t); control = c_.LblDistance; break;
+    case CaptionTarget::LblHeight: c_.LblHeight->setText(t); control = c_.LblHeight; break;
+    case CaptionTarget::LblWidth: c_.LblWidth->setText(t); control = c_.LblWidth; break;
+    case CaptionTarget::LblZoom: c_.LblZoom->setText(t); control = c_.LblZoom; break;
+    case CaptionTarget::FraAOV: c_.FraAOV->setTitle(t); control = c_.FraAOV; break;
+    case CaptionTarget::CmdReset: c_.CmdReset->setText(t); control = c_.CmdReset; break;
+    case CaptionTarget::ChkXRange: c_.ChkXRange->setText(t); control = c_.ChkXRange; break;
     }
+    // A caption longer than its control has room for is written smaller,
+    // never cut off.
+    if (control)
+        fitCaption(control, msSansSerif(kDefaultPointSize));
 }
 
 QAction* FrmMain::languageAction(Language language) const {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Builds the main window's controls with the values they are created with.
 #include "fonts.h"
+#include "frame_box.h"
 #include "frm_main.h"
 #include "hyperlink_label.h"
 #include "monitor_view.h"
 #include "picture_box.h"
+#include "text_fit.h"
 #include "twips.h"
 #include "wrapping_check_box.h"
 
@@ -43,7 +45,7 @@ T* captioned(T* widget, std::string_view name) {
 }
 
 QGroupBox* frame(QWidget* parent, std::string_view name) {
-    auto* box = place(new QGroupBox(parent), name);
+    auto* box = place(new FrameBox(parent), name);
     box->setTitle(qs(controlLayout(mainWindowLayout(), name).text));
     return box;
 }
@@ -207,6 +209,10 @@ void FrmMain::createControls() {
                              + qs(vendor::kEmailSubject)));
     c_.URLemail->setFont(msSansSerif(kDefaultPointSize, true, true));
 
+    // Captions that would not fit in the window's fonts are written smaller.
+    for (QWidget* w : std::initializer_list<QWidget*>{c_.FraCCD, c_.FraObject, c_.FraLens, c_.FraAOV, c_.LblMult,
+                                                      c_.LblDistance, c_.CmdReset, c_.OptBuild, c_.LblHeight})
+        fitCaption(w, w->font());
     setTabOrder();
 }
 

@@ -15,6 +15,9 @@ bool textFits(const QFont& font, const QString& text, QSize room, int flags) {
             if (metrics.horizontalAdvance(word) > room.width())
                 return false;
     }
+    if (!(flags & Qt::TextWordWrap))
+        return metrics.horizontalAdvance(text) <= room.width()
+               && metrics.tightBoundingRect(text).height() <= room.height();
     const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), room), flags, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
@@ -27,6 +30,57 @@ QFont fittingFont(const QFont& font, const QString& text, QSize room, int flags)
             return f;
     }
     return f;
+}
+
+} // namespace vistrane::ui
+
+#include "frame_box.h"
+#include "wrapping_check_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace vistrane::ui {
+
+QSize captionRoom(const QWidget* control) {
+    if (auto* box = qobject_cast<const WrappingCheckBox*>(control))
+        return box->captionRect().size();
+    if (auto* frame = qobject_cast<const FrameBox*>(control))
+        return QSize(frame->captionRoomWidth(), frame->height());
+    if (auto* radio = qobject_cast<const QRadioButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QStyle* style = radio->style();
+        const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, radio)
+                              + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, radio);
+        return QSize(radio->width() - indicator, radio->height());
+    }
+    if (auto* button = qobject_cast<const QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        return QSize(button->width() - margin, button->height());
+    }
+    return control->size();
+}
+
+QString captionText(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control)) return frame->title();
+    return {};
+}
+
+int captionFlags(const QWidget* control) {
+    return qobject_cast<const WrappingCheckBox*>(control) ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+}
+
+void fitCaption(QWidget* control, const QFont& font) {
+    if (qobject_cast<WrappingCheckBox*>(control)) return; // it fits its own caption as it paints
+    control->setFont(fittingFont(font, captionText(control), captionRoom(control), captionFlags(control)));
 }
 
 } // namespace vistrane::ui

@@ -16,3 +16,22 @@ bool textFits(const QFont& font, const QString& text, QSize room, int flags);
 QFont fittingFont(const QFont& font, const QString& text, QSize room, int flags);
 
 } // namespace vistrane::ui
+
+class QWidget;
+
+namespace vistrane::ui {
+
+// The room a control's caption has: a label's whole area, a button's face
+// inside its margins, an option button's or check box's area beside its
+// indicator, a frame's top edge between its corners.
+QSize captionRoom(const QWidget* control);
+
+// The control's caption as it is shown, and the flags it is written with.
+QString captionText(const QWidget* control);
+int captionFlags(const QWidget* control);
+
+// Gives the control the largest font, up to `font`, in which its caption
+// fits its room.
+void fitCaption(QWidget* control, const QFont& font);
+
+} // namespace vistrane::ui

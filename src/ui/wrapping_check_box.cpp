@@ -15,8 +15,9 @@ QRect WrappingCheckBox::captionRect() const {
     QStyleOptionButton option;
     initStyleOption(&option);
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this);
-    const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
-    return rect().adjusted(indicator + spacing, 0, 0, 0);
+    // Tighter than the style's own spacing: the caption has little room.
+    constexpr int kSpacing = 3;
+    return rect().adjusted(indicator + kSpacing, 0, 0, 0);
 }
 
 QFont WrappingCheckBox::captionFont() const {
