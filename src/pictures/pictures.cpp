@@ -3,7 +3,7 @@
 
 #include "pictures/picture_icon_engine.h"
 #include "pictures/picture_table.h"
-#include "pictures/pixmap_cache.h"
+#include "pictures/render_cache.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -18,21 +18,23 @@ namespace {
 // Renders the part `part` of the picture drawn at `fullSize` device pixels.
 // Pictures with a ground of their own are rendered without an alpha channel,
 // which is both quicker to draw into and quicker to copy to the screen.
-QPixmap renderPart(Picture p, QSize fullSize, const QRect& part)
+QImage renderPart(Picture p, QSize fullSize, const QRect& part)
 {
     const PictureInfo* info = pictureInfo(p);
     QSvgRenderer* svg = renderer(p, fullSize);
     if (!info || !svg)
         return {};
-    QImage image(part.size(), info->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const QImage::Format format = info->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    QImage image(part.size(), format);
+    if (image.isNull())
+        return {};
     image.fill(info->opaque ? Qt::black : Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-part.topLeft());
-        svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(fullSize)));
-    }
-    return QPixmap::fromImage(std::move(image));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-part.topLeft());
+    svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(fullSize)));
+    painter.end();
+    return image;
 }
 
 // Snaps a device rectangle to whole pixels, so that the cached pixmap is
@@ -95,21 +97,19 @@ void paint(Picture p, QPainter& painter, const QRectF& target)
     if (part.isEmpty())
         return;
 
-    PixmapCache& cache = PixmapCache::instance();
-    PixmapCache::Hit hit = cache.find(p, full.size(), part);
-    if (hit.pixmap.isNull()) {
+    auto& cache = paintCache();
+    auto hit = cache.find(p, full.size(), part);
+    if (hit.image.isNull()) {
         hit = {renderPart(p, full.size(), part), part.topLeft()};
-        if (hit.pixmap.isNull())
+        if (hit.image.isNull())
             return;
-        cache.insert(p, full.size(), part, hit.pixmap);
+        cache.insert(p, full.size(), part, hit.image);
     }
 
     painter.save();
     painter.setWorldTransform(base.inverted());
-    // The rectangle overloads copy pixel for pixel whatever ratio the cached
-    // pixmap carries.
-    painter.drawPixmap(QRectF(full.topLeft() + part.topLeft(), QSizeF(part.size())), hit.pixmap,
-                       QRectF(part.translated(-hit.origin)));
+    painter.drawImage(QRectF(full.topLeft() + part.topLeft(), QSizeF(part.size())), hit.image,
+                      QRectF(part.translated(-hit.origin)));
     painter.restore();
 }
 
@@ -123,10 +123,10 @@ QPixmap pixmap(Picture p, QSize logicalSize, qreal devicePixelRatio)
         return {};
     const QRect whole(QPoint(0, 0), deviceSize);
 
-    PixmapCache& cache = PixmapCache::instance();
-    QPixmap pm = cache.find(p, deviceSize, whole).pixmap;
+    auto& cache = pixmapCache();
+    QPixmap pm = cache.find(p, deviceSize, whole).image;
     if (pm.isNull()) {
-        pm = renderPart(p, deviceSize, whole);
+        pm = QPixmap::fromImage(renderPart(p, deviceSize, whole));
         if (pm.isNull())
             return {};
         pm.setDevicePixelRatio(devicePixelRatio);
