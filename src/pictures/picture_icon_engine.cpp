@@ -51,8 +51,8 @@ QPixmap PictureIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
 QPixmap PictureIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale)
 {
     // QIcon hands over the size in device pixels together with the scale.
-    const QSize logical = scale > 1.0 ? (QSizeF(size) / scale).toSize() : size;
-    const QPixmap pm = pictures::pixmap(picture_, logical, scale);
+    const qreal dpr = scale > 0 ? scale : 1.0;
+    const QPixmap pm = pictures::pixmap(picture_, (QSizeF(size) / dpr).toSize(), dpr);
     return mode == QIcon::Disabled ? disabledLook(pm) : pm;
 }
 

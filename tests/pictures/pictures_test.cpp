@@ -100,7 +100,7 @@ void PicturesTest::targetProportions_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QColor>("background");
-    QTest::addColumn<QRect>("subject"); // rows and columns from the drawing brief, inclusive
+    QTest::addColumn<QRect>("subject"); // the rows and columns the subject is drawn to fill, inclusive
 
     QTest::newRow("man") << Picture::Man << QColor(0, 0, 0) << QRect(QPoint(217, 51), QPoint(567, 556));
     QTest::newRow("car") << Picture::Car << QColor(255, 255, 255) << QRect(QPoint(64, 41), QPoint(736, 566));
