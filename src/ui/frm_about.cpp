@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace vistrane::ui {
@@ -64,8 +65,11 @@ FrmAbout::FrmAbout(FrmMain& main)
 }
 
 void FrmAbout::showAbout() {
-    if (!isVisible())
+    if (!isVisible()) {
         Form_Load();
+        if (const QScreen* screen = main_.screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     show();
     raise();
     activateWindow();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "hyperlink_label.h"
 
+#include "text_fit.h"
+
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,8 +42,9 @@ void HyperlinkLabel::paintEvent(QPaintEvent*) {
     if (inactive_) {
         pictures::paint(isActive() && active_ ? *active_ : *inactive_, painter, QRectF(rect()));
     } else {
-        painter.setPen(palette().color(QPalette::Link));
-        painter.setFont(font());
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Link));
+        // A caption longer than the link's room is written smaller, not cut.
+        painter.setFont(fittingFont(font(), text_, size(), Qt::TextSingleLine));
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
     }
     if (hasFocus()) {
