@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Vistrane's start: one main window and one About window for the whole run.
 #include "external_commands.h"
+#include "first_paint.h"
 #include "runtime_error_report.h"
 
 #include "core/scene_state.h"
@@ -30,6 +31,9 @@ void Main(Windows& windows, vistrane::SettingsStore& store, vistrane::ui::Extern
     windows.main->adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         windows.main->move(screen->availableGeometry().center() - windows.main->rect().center());
+    // Start-up benchmarks time the program up to its first paint.
+    if (qEnvironmentVariableIsSet("VISTRANE_QUIT_AFTER_FIRST_PAINT"))
+        vistrane::bench::quitAfterFirstPaint(*windows.main);
     windows.main->show();
 }
 
