@@ -2,17 +2,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
-struct chmFile;
-
 namespace vistrane {
 
 // Read-only access to a compiled HTML Help file. Paths inside the file start
 // with "/" and are matched without regard to case.
+//
+// chmlib checks little of what it reads: some damaged files make it divide by
+// zero, write through a null pointer or past a buffer. So the file is read
+// whole by chmlib in a child process and handed over through a pipe; nothing
+// a damaged file does can harm or hang the program. Help files are small.
 class ChmFile {
 public:
     // What the file's #SYSTEM object says about itself; empty where it says nothing.
@@ -25,7 +29,6 @@ public:
 
     // Null with a reason in `error` when the file is missing, empty or not a CHM.
     static std::unique_ptr<ChmFile> open(const QString& path, QString* error = nullptr);
-    ~ChmFile();
     ChmFile(const ChmFile&) = delete;
     ChmFile& operator=(const ChmFile&) = delete;
 
@@ -41,10 +44,15 @@ public:
     static QString normalisePath(const QString& path);
 
 private:
-    explicit ChmFile(chmFile* handle);
+    struct Object {
+        QString name;
+        QByteArray data;
+        bool readable = false;
+    };
+    ChmFile() = default;
     void readSystemInfo();
 
-    chmFile* handle_;
+    QHash<QString, Object> objects_; // keyed by the lower-case path
     SystemInfo info_;
 };
 
