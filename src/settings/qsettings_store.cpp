@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qsettings_store.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 
@@ -32,6 +34,17 @@ bool QSettingsStore::write(std::string_view application, std::string_view sectio
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, qs(application));
     if (!settings.isWritable())
         return false;
+    const bool unreadable = settings.status() == QSettings::FormatError
+                            || (settings.allKeys().isEmpty() && QFileInfo(settings.fileName()).size() > 0);
+    if (unreadable) {
+        // Writing replaces the file with what could be read of it; when that
+        // is nothing at all, keep the original beside it, so nothing the
+        // user had is lost.
+        const QString aside = settings.fileName() + QStringLiteral(".damaged");
+        QFile::remove(aside);
+        if (!QFile::copy(settings.fileName(), aside))
+            return false;
+    }
     settings.setValue(key(section, name), qs(text));
     settings.sync();
     return settings.status() == QSettings::NoError;
