@@ -30,7 +30,7 @@ T* place(T* widget, std::string_view name) {
 
 } // namespace
 
-FrmAbout::FrmAbout(FrmMain& main)
+AboutDialog::AboutDialog(FrmMain& main)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main) {
     setObjectName(QStringLiteral("FrmAbout"));
@@ -43,7 +43,7 @@ FrmAbout::FrmAbout(FrmMain& main)
     ok_ = place(new QPushButton(QStringLiteral("OK"), this), "OKButton");
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &FrmAbout::OKButton_Click);
+    connect(ok_, &QPushButton::clicked, this, &AboutDialog::OKButton_Click);
 
     label1_ = place(new QLabel(this), "Label1");
     label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -64,35 +64,41 @@ FrmAbout::FrmAbout(FrmMain& main)
     setTabOrder(feedback_, website_);
 }
 
-void FrmAbout::showAbout() {
-    if (!isVisible()) {
-        Form_Load();
-        if (const QScreen* screen = main_.screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    show();
-    raise();
-    activateWindow();
-    ok_->setFocus();
-}
-
-void FrmAbout::Form_Load() {
+void AboutDialog::Form_Load() {
     label1_->setText(QStringLiteral("Vistrane Version ") + qs(kVersion));
     main_.setEnabled(false);
 }
 
-void FrmAbout::OKButton_Click() {
+void AboutDialog::OKButton_Click() {
     main_.setEnabled(true);
     main_.controls().HsbZoom->setFocus();
     accept();
 }
 
-void FrmAbout::done(int result) {
+void AboutDialog::done(int result) {
     // Escape, the close button and Alt+F4 end here too: the main window must
     // never stay disabled without this window on screen.
     main_.setEnabled(true);
     QDialog::done(result);
     main_.activateWindow();
+}
+
+FrmAbout::FrmAbout(FrmMain& main) : main_(main) {}
+
+FrmAbout::~FrmAbout() = default;
+
+void FrmAbout::show() {
+    if (!dialog_)
+        dialog_ = std::make_unique<AboutDialog>(main_);
+    if (!dialog_->isVisible()) {
+        dialog_->Form_Load();
+        if (const QScreen* screen = main_.screen())
+            dialog_->move(screen->availableGeometry().center() - dialog_->rect().center());
+    }
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+    dialog_->okButton()->setFocus();
 }
 
 } // namespace vistrane::ui

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 
@@ -11,16 +13,13 @@ namespace vistrane::ui {
 class FrmMain;
 class HyperlinkLabel;
 
-// The About window: the program's name and version and two links to its
-// maker. While it is open the main window takes no input; every way of
+// The About window itself: the program's name and version and two links to
+// its maker. While it is open the main window takes no input; every way of
 // closing it gives the main window back.
-class FrmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmAbout(FrmMain& main);
-
-    // Shows the window, modeless and unowned; its load runs on every showing.
-    void showAbout();
+    explicit AboutDialog(FrmMain& main);
 
     void Form_Load();
     void OKButton_Click();
@@ -38,6 +37,24 @@ private:
     QLabel* label1_;
     HyperlinkLabel* feedback_;
     HyperlinkLabel* website_;
+};
+
+// The one About window of the run. It exists from the start, but its window
+// and controls are only made when it is first shown.
+class FrmAbout {
+public:
+    explicit FrmAbout(FrmMain& main);
+    ~FrmAbout();
+
+    // Shows the window, modeless and unowned; its load runs on every showing.
+    void show();
+
+    // The window, once it has been shown; null before.
+    AboutDialog* window() const { return dialog_.get(); }
+
+private:
+    FrmMain& main_;
+    std::unique_ptr<AboutDialog> dialog_;
 };
 
 } // namespace vistrane::ui

@@ -198,7 +198,7 @@ void FrmMain::MnuIndex_Click() { commands_.showHelpIndex(1); }
 void FrmMain::MnuPrintScreen_Click() { commands_.printScreen(*clientArea()); }
 
 void FrmMain::MnuAbout_Click() {
-    if (about_) about_->showAbout();
+    if (about_) about_->show();
 }
 
 void FrmMain::Recalculate() { vistrane::Recalculate(scene_, *this); }

@@ -15,9 +15,9 @@ bool textFits(const QFont& font, const QString& text, QSize room, int flags) {
             if (metrics.horizontalAdvance(word) > room.width())
                 return false;
     }
+    // A one-line caption's control is as tall as a line: only its width counts.
     if (!(flags & Qt::TextWordWrap))
-        return metrics.horizontalAdvance(text) <= room.width()
-               && metrics.tightBoundingRect(text).height() <= room.height();
+        return metrics.horizontalAdvance(text) <= room.width();
     const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), room), flags, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }

@@ -24,18 +24,19 @@ void AboutTest::opensWithTheVersionAndDisablesTheMainWindow() {
     f.start();
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(!f.about->window()); // made when first shown
     f.m().MnuAbout->trigger();
-    QVERIFY(f.about->isVisible());
-    QVERIFY(!f.about->isModal());
-    QVERIFY(!f.about->parentWidget());
-    QCOMPARE(f.about->windowTitle(), QStringLiteral("  About"));
-    QCOMPARE(f.about->label1()->text(), QStringLiteral("Vistrane Version 1.2.0"));
-    QCOMPARE(f.about->size(), QSize(376, 133));
-    QCOMPARE(f.about->feedbackLink()->text(), QStringLiteral("Contact E-mail"));
-    QCOMPARE(f.about->feedbackLink()->url().scheme(), QStringLiteral("mailto"));
-    QCOMPARE(f.about->websiteLink()->url().scheme(), QStringLiteral("https"));
+    QVERIFY(f.about->window()->isVisible());
+    QVERIFY(!f.about->window()->isModal());
+    QVERIFY(!f.about->window()->parentWidget());
+    QCOMPARE(f.about->window()->windowTitle(), QStringLiteral("  About"));
+    QCOMPARE(f.about->window()->label1()->text(), QStringLiteral("Vistrane Version 1.2.0"));
+    QCOMPARE(f.about->window()->size(), QSize(376, 133));
+    QCOMPARE(f.about->window()->feedbackLink()->text(), QStringLiteral("Contact E-mail"));
+    QCOMPARE(f.about->window()->feedbackLink()->url().scheme(), QStringLiteral("mailto"));
+    QCOMPARE(f.about->window()->websiteLink()->url().scheme(), QStringLiteral("https"));
     QVERIFY(!f.window->isEnabled());
-    QCOMPARE(f.about->focusWidget(), f.about->okButton());
+    QCOMPARE(f.about->window()->focusWidget(), f.about->window()->okButton());
 }
 
 void AboutTest::closes_data() {
@@ -54,19 +55,19 @@ void AboutTest::closes() {
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     for (int showing = 0; showing < 2; ++showing) {
         f.m().MnuAbout->trigger();
-        QVERIFY(f.about->isVisible());
+        QVERIFY(f.about->window()->isVisible());
         QVERIFY(!f.window->isEnabled());
         if (how == "ok")
-            QTest::mouseClick(f.about->okButton(), Qt::LeftButton);
+            QTest::mouseClick(f.about->window()->okButton(), Qt::LeftButton);
         else if (how == "enter")
-            QTest::keyClick(f.about->okButton(), Qt::Key_Return);
+            QTest::keyClick(f.about->window()->okButton(), Qt::Key_Return);
         else if (how == "escape")
-            QTest::keyClick(f.about.get(), Qt::Key_Escape);
+            QTest::keyClick(f.about->window(), Qt::Key_Escape);
         else
-            f.about->close();
-        QVERIFY(!f.about->isVisible());
+            f.about->window()->close();
+        QVERIFY(!f.about->window()->isVisible());
         QVERIFY(f.window->isEnabled());
-        QCOMPARE(f.about->label1()->text(), QStringLiteral("Vistrane Version 1.2.0"));
+        QCOMPARE(f.about->window()->label1()->text(), QStringLiteral("Vistrane Version 1.2.0"));
     }
     if (how == "ok" || how == "enter")
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.c().HsbZoom));
@@ -79,7 +80,7 @@ void AboutTest::mainWindowCannotCloseWhileDisabled() {
     f.m().MnuAbout->trigger();
     QVERIFY(!f.window->close());
     QVERIFY(f.window->isVisible());
-    QTest::mouseClick(f.about->okButton(), Qt::LeftButton);
+    QTest::mouseClick(f.about->window()->okButton(), Qt::LeftButton);
     QVERIFY(f.window->close());
 }
 
