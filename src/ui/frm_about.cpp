@@ -5,6 +5,7 @@
 #include "frm_main.h"
 #include "hyperlink_label.h"
 #include "twips.h"
+#include "utf8.h"
 
 #include "core/layout.h"
 #include "core/vendor.h"
@@ -19,11 +20,9 @@
 namespace vistrane::ui {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 template <class T>
 T* place(T* widget, std::string_view name) {
-    widget->setObjectName(qs(name));
+    widget->setObjectName(fromUtf8(name));
     widget->setGeometry(pixelRect(controlLayout(aboutWindowLayout(), name)));
     return widget;
 }
@@ -52,12 +51,12 @@ AboutDialog::AboutDialog(FrmMain& main)
 
     feedback_ = place(new HyperlinkLabel(this), "URLLblFeedback");
     feedback_->setText(QStringLiteral("Contact E-mail"));
-    feedback_->setUrl(QUrl(QStringLiteral("mailto:") + qs(vendor::kSupportEmail)));
+    feedback_->setUrl(QUrl(QStringLiteral("mailto:") + fromUtf8(vendor::kSupportEmail)));
     feedback_->setFont(msSansSerif(kDefaultPointSize, false, true));
 
     website_ = place(new HyperlinkLabel(this), "URLWebsite");
-    website_->setText(qs(vendor::kWebsiteText));
-    website_->setUrl(QUrl(qs(vendor::kWebsite)));
+    website_->setText(fromUtf8(vendor::kWebsiteText));
+    website_->setUrl(QUrl(fromUtf8(vendor::kWebsite)));
     website_->setFont(msSansSerif(kDefaultPointSize, false, true));
 
     setTabOrder(ok_, feedback_);
@@ -65,7 +64,7 @@ AboutDialog::AboutDialog(FrmMain& main)
 }
 
 void AboutDialog::Form_Load() {
-    label1_->setText(QStringLiteral("Vistrane Version ") + qs(kVersion));
+    label1_->setText(QStringLiteral("Vistrane Version ") + fromUtf8(kVersion));
     main_.setEnabled(false);
 }
 

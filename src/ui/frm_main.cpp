@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "frm_main.h"
+#include "utf8.h"
 
 #include "fonts.h"
 #include "monitor_view.h"
@@ -22,8 +23,6 @@
 
 namespace vistrane::ui {
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Runs `handler` when `button` becomes selected, not when it is deselected.
 void onSelected(QRadioButton* button, FrmMain* window, void (FrmMain::*handler)()) {
@@ -124,7 +123,7 @@ void FrmMain::setPercentCaption(const std::string& caption) {
 void FrmMain::moveTargetImage(const TargetGeometry& geometry) { c_.ImgObject->setTwipGeometry(geometry); }
 
 void FrmMain::setCaption(CaptionTarget target, std::string_view text) {
-    const QString t = qs(text);
+    const QString t = fromUtf8(text);
     QWidget* control = nullptr;
     switch (target) {
     case CaptionTarget::MnuSettings: m_.MnuSettings->setTitle(t); break;

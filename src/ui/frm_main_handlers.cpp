@@ -6,6 +6,7 @@
 #include "monitor_view.h"
 #include "picture_box.h"
 #include "twips.h"
+#include "utf8.h"
 #include "wrapping_check_box.h"
 
 #include "core/lens_calculation.h"
@@ -55,7 +56,7 @@ void FrmMain::ResetDefaults() {
     LoadSettings();
     ApplyLanguage();
     Recalculate();
-    setWindowTitle(QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())));
+    setWindowTitle(fromUtf8(kWindowCaption));
 }
 
 void FrmMain::HsbDistance_Change() {

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "frame_box.h"
 #include "frm_main.h"
+#include "utf8.h"
 #include "hyperlink_label.h"
 #include "monitor_view.h"
 #include "picture_box.h"
@@ -27,12 +28,10 @@
 namespace vistrane::ui {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 template <class T>
 T* place(T* widget, std::string_view name) {
     const ControlLayout& l = controlLayout(mainWindowLayout(), name);
-    widget->setObjectName(qs(name));
+    widget->setObjectName(fromUtf8(name));
     widget->setGeometry(pixelRect(l));
     return widget;
 }
@@ -40,13 +39,13 @@ T* place(T* widget, std::string_view name) {
 template <class T>
 T* captioned(T* widget, std::string_view name) {
     place(widget, name);
-    widget->setText(qs(controlLayout(mainWindowLayout(), name).text));
+    widget->setText(fromUtf8(controlLayout(mainWindowLayout(), name).text));
     return widget;
 }
 
 QGroupBox* frame(QWidget* parent, std::string_view name) {
     auto* box = place(new FrameBox(parent), name);
-    box->setTitle(qs(controlLayout(mainWindowLayout(), name).text));
+    box->setTitle(fromUtf8(controlLayout(mainWindowLayout(), name).text));
     return box;
 }
 
@@ -197,16 +196,16 @@ void FrmMain::createControls() {
     c_.LblZoom = label(client, "LblZoom", Qt::AlignHCenter);
 
     c_.URLLblWeb = place(new HyperlinkLabel(client), "URLLblWeb");
-    c_.URLLblWeb->setUrl(QUrl(qs(vendor::kWebsite)));
+    c_.URLLblWeb->setUrl(QUrl(fromUtf8(vendor::kWebsite)));
     c_.URLLblWeb->setBanners(pictures::Picture::BannerInactive, pictures::Picture::BannerActive);
     c_.URLLblWeb->setToolTip(QStringLiteral("Visit website "));
     c_.URLLblWeb->setAccessibleName(QStringLiteral("Visit website"));
     c_.URLLblWeb->setFont(msSansSerif(kDefaultPointSize, false, true));
 
     c_.URLemail = place(new HyperlinkLabel(client), "URLemail");
-    c_.URLemail->setText(qs(vendor::kEmail));
-    c_.URLemail->setUrl(QUrl(QStringLiteral("mailto:") + qs(vendor::kEmail) + QStringLiteral("?subject=")
-                             + qs(vendor::kEmailSubject)));
+    c_.URLemail->setText(fromUtf8(vendor::kEmail));
+    c_.URLemail->setUrl(QUrl(QStringLiteral("mailto:") + fromUtf8(vendor::kEmail) + QStringLiteral("?subject=")
+                             + fromUtf8(vendor::kEmailSubject)));
     c_.URLemail->setFont(msSansSerif(kDefaultPointSize, true, true));
 
     // Captions that would not fit in the window's fonts are written smaller.
@@ -214,13 +213,15 @@ void FrmMain::createControls() {
                                                       c_.LblDistance, c_.CmdReset, c_.OptBuild, c_.LblHeight})
         fitCaption(w, w->font());
     setTabOrder();
+    // The zoom bar is first in the tab order and holds the focus at the start.
+    c_.HsbZoom->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::setTabOrder() {
     std::vector<std::pair<int, QWidget*>> order;
     for (const ControlLayout& l : mainWindowLayout()) {
         if (l.tabIndex == kNoTabIndex) continue;
-        auto* w = findChild<QWidget*>(qs(l.name));
+        auto* w = findChild<QWidget*>(fromUtf8(l.name));
         if (w && w->focusPolicy() != Qt::NoFocus && !qobject_cast<QGroupBox*>(w) && !qobject_cast<QLabel*>(w))
             order.emplace_back(l.tabIndex, w);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Builds the main window's menu tree.
 #include "frm_main.h"
+#include "utf8.h"
 
 #include "core/menu_layout.h"
 
@@ -12,8 +13,6 @@
 
 namespace vistrane::ui {
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The items that carry a check mark.
 const std::set<std::string_view> kCheckable = {
@@ -30,15 +29,15 @@ void FrmMain::createMenu() {
         const MenuItemLayout& item = items[i];
         const bool opensMenu = i + 1 < items.size() && items[i + 1].level > item.level;
         if (opensMenu) {
-            QMenu* menu = item.level == 1 ? menuBar()->addMenu(qs(item.caption))
-                                          : parents[item.level - 1]->addMenu(qs(item.caption));
-            menu->setObjectName(qs(item.name));
-            menu->menuAction()->setObjectName(qs(item.name));
+            QMenu* menu = item.level == 1 ? menuBar()->addMenu(fromUtf8(item.caption))
+                                          : parents[item.level - 1]->addMenu(fromUtf8(item.caption));
+            menu->setObjectName(fromUtf8(item.name));
+            menu->menuAction()->setObjectName(fromUtf8(item.name));
             parents[item.level] = menu;
             continue;
         }
-        auto* action = new QAction(qs(item.caption), this);
-        action->setObjectName(qs(item.name));
+        auto* action = new QAction(fromUtf8(item.caption), this);
+        action->setObjectName(fromUtf8(item.name));
         if (kCheckable.count(item.name)) {
             action->setCheckable(true);
             action->setChecked(item.checked);

@@ -119,6 +119,7 @@ void LayoutTest::tabOrderStartsAtTheZoomBar() {
     const char* expected[] = {"HsbZoom", "Opt25", "Opt33", "Opt50", "HsbDistance", "TxtDistance", "TxtFl", "TxtObH", "OptMan", "OptCar",
                               "OptBuild", "TxtObW", "CmdUp", "CmdDown", "CmdReset", "TxtHav", "TxtVav",
                               "Optx1", "Optx2", "Optx5", "ChkXRange", "URLLblWeb", "URLemail"};
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(f.c().HsbZoom));
     QWidget* current = f.c().HsbZoom;
     for (size_t i = 1; i < std::size(expected); ++i) {
         current = current->nextInFocusChain();
