@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -24,30 +25,27 @@ Pattern parsePattern(std::string_view pattern) {
     return p;
 }
 
-// Adds one unit in the last place of a string of decimal digits.
-void incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
-}
-
+// A value's significant digits, the point after the first, and its power of
+// ten; long enough for the exact expansion of every value formatted here.
 struct Scientific {
-    std::string digits; // significant digits, the point after the first
+    std::array<char, 128> digits{};
+    int count = 0;
     int exponent = 0;
+
+    std::string_view view() const { return {digits.data(), static_cast<size_t>(count)}; }
 };
 
 Scientific splitScientific(const char* first, const char* last) {
     Scientific s;
-    const char* e = first;
-    while (e != last && *e != 'e') ++e;
-    for (const char* c = first; c != e; ++c)
-        if (*c >= '0' && *c <= '9') s.digits.push_back(*c);
-    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), last, s.exponent);
+    const char* c = first;
+    for (; c != last && *c != 'e'; ++c)
+        if (*c != '.' && s.count < static_cast<int>(s.digits.size()))
+            s.digits[static_cast<size_t>(s.count++)] = *c;
+    if (c != last) {
+        ++c;
+        if (c != last && *c == '+') ++c;
+        std::from_chars(c, last, s.exponent);
+    }
     return s;
 }
 
@@ -60,7 +58,7 @@ Scientific significantDigits(double magnitude, int significant) {
     auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
                            std::chars_format::scientific, significant);
     Scientific s = splitScientific(buf.data(), r.ptr);
-    const char guard = s.digits.back();
+    const char guard = s.digits[static_cast<size_t>(s.count - 1)];
     bool roundUp = guard > '5';
     if (guard == '5') {
         // 120 digits after the point hold the exact expansion of every value
@@ -68,17 +66,19 @@ Scientific significantDigits(double magnitude, int significant) {
         r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
                           std::chars_format::scientific, 120);
         const Scientific exact = splitScientific(buf.data(), r.ptr);
-        if (exact.exponent == s.exponent) {
-            roundUp = exact.digits[significant] >= '5';
-        } else {
-            roundUp = true; // the guard digit came from a carry: above half
-        }
+        // A different power of ten means the guard digit came from a carry.
+        roundUp = exact.exponent != s.exponent || exact.digits[static_cast<size_t>(significant)] >= '5';
     }
-    s.digits.pop_back();
+    --s.count;
     if (roundUp) {
-        incrementDigits(s.digits);
-        if (s.digits.size() > static_cast<size_t>(significant)) {
-            s.digits.pop_back();
+        int i = s.count - 1;
+        for (; i >= 0 && s.digits[static_cast<size_t>(i)] == '9'; --i)
+            s.digits[static_cast<size_t>(i)] = '0';
+        if (i >= 0) {
+            ++s.digits[static_cast<size_t>(i)];
+        } else {
+            // 9.99... became 10.0...: one digit, one power of ten more.
+            s.digits[0] = '1';
             ++s.exponent;
         }
     }
@@ -91,47 +91,46 @@ std::string format(double value, int significant, std::string_view pattern,
     const bool negative = std::signbit(value) && value != 0.0;
     const double magnitude = std::fabs(value);
 
-    std::string integerDigits;
-    std::string fraction;
-    if (magnitude != 0.0 && std::isfinite(magnitude)) {
-        const Scientific s = significantDigits(magnitude, significant);
-        const int pointPos = s.exponent + 1; // digits before the point
-        if (pointPos <= 0) {
-            fraction.assign(static_cast<size_t>(-pointPos), '0');
-            fraction += s.digits;
-        } else if (pointPos >= static_cast<int>(s.digits.size())) {
-            integerDigits = s.digits;
-            integerDigits.append(static_cast<size_t>(pointPos) - s.digits.size(), '0');
-        } else {
-            integerDigits = s.digits.substr(0, static_cast<size_t>(pointPos));
-            fraction = s.digits.substr(static_cast<size_t>(pointPos));
-        }
+    Scientific s;
+    if (magnitude != 0.0 && std::isfinite(magnitude))
+        s = significantDigits(magnitude, significant);
+    else
+        s.exponent = -1; // zero: no digits at all
+    const std::string_view digits = s.view();
+    const int pointPos = s.exponent + 1; // digits before the point
+    auto digitAt = [&](int index) {      // counted from the first significant digit
+        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(index)] : '0';
+    };
+
+    // The integer digits and the pattern's decimals, then rounded half away
+    // from zero on the first digit the pattern drops.
+    const int integerCount = std::max(pointPos, 0);
+    const int decimals = std::min(p.decimals, 20);
+    std::array<char, 360> fixed{};
+    int length = 1; // fixed[0] takes a carry out of the first digit
+    for (int i = 0; i < integerCount; ++i) fixed[static_cast<size_t>(length++)] = digitAt(i);
+    for (int k = 0; k < decimals; ++k) fixed[static_cast<size_t>(length++)] = digitAt(pointPos + k);
+    fixed[0] = '0';
+    if (digitAt(pointPos + decimals) >= '5') {
+        int i = length - 1;
+        for (; fixed[static_cast<size_t>(i)] == '9'; --i) fixed[static_cast<size_t>(i)] = '0';
+        ++fixed[static_cast<size_t>(i)];
     }
 
-    const auto decimals = static_cast<size_t>(p.decimals);
-    if (fraction.size() > decimals) {
-        const bool roundUp = fraction[decimals] >= '5';
-        fraction.resize(decimals);
-        if (roundUp) {
-            std::string all = integerDigits + fraction;
-            incrementDigits(all);
-            integerDigits = all.substr(0, all.size() - decimals);
-            fraction = all.substr(all.size() - decimals);
-        }
-    }
-    fraction.resize(decimals, '0');
-
-    const auto firstNonZero = integerDigits.find_first_not_of('0');
-    integerDigits = firstNonZero == std::string::npos ? std::string() : integerDigits.substr(firstNonZero);
-    if (integerDigits.empty() && p.zeroBeforePoint)
-        integerDigits = "0";
+    const std::string_view all(fixed.data(), static_cast<size_t>(length));
+    std::string_view integerPart = all.substr(0, static_cast<size_t>(integerCount + 1));
+    const std::string_view fraction = all.substr(static_cast<size_t>(integerCount + 1));
+    const auto firstNonZero = integerPart.find_first_not_of('0');
+    integerPart = firstNonZero == std::string_view::npos ? std::string_view() : integerPart.substr(firstNonZero);
 
     std::string out;
-    const bool allZero = integerDigits.find_first_not_of('0') == std::string::npos
-                         && fraction.find_first_not_of('0') == std::string::npos;
-    if (negative && !allZero)
+    out.reserve(integerPart.size() + decimalSeparator.size() + fraction.size() + 2);
+    if (negative && all.find_first_not_of('0') != std::string_view::npos)
         out += '-';
-    out += integerDigits;
+    if (!integerPart.empty())
+        out += integerPart;
+    else if (p.zeroBeforePoint)
+        out += '0';
     if (decimals > 0) {
         out += decimalSeparator;
         out += fraction;
