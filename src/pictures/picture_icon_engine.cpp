@@ -58,7 +58,10 @@ QPixmap PictureIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIc
 
 QList<QSize> PictureIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 {
-    return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    // The sizes title bars and task bars use. A window icon is handed to the
+    // window system at every size listed here when the window is made, so
+    // larger ones, drawn just as well on request, are not listed.
+    return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
 }
 
 QString PictureIconEngine::key() const
