@@ -27,8 +27,9 @@ shoot() {
       kill $pid' "$build/src/app/vistrane" "$out/$png" "$title" "$@"
 }
 
-shoot English main-en.png "Ombrix  -  Vistrane"
-shoot Deutsch main-de.png "Ombrix  -  Vistrane"
+for language in English:en Francais:fr Espanol:es Italiano:it Deutsch:de Portuguese:pt; do
+  shoot "${language%%:*}" "main-${language##*:}.png" "Ombrix  -  Vistrane"
+done
 # Help, About: the Help menu is the last on the bar of the centred window.
 shoot English about.png "  About" \
   "xdotool mousemove 333 87 click 1" "xdotool mousemove 350 150 click 1"
