@@ -208,9 +208,9 @@ void FrmMain::createControls() {
                              + fromUtf8(vendor::kEmailSubject)));
     c_.URLemail->setFont(msSansSerif(kDefaultPointSize, true, true));
 
-    // Captions that would not fit in the window's fonts are written smaller.
-    for (QWidget* w : std::initializer_list<QWidget*>{c_.FraCCD, c_.FraObject, c_.FraLens, c_.FraAOV, c_.LblMult,
-                                                      c_.LblDistance, c_.CmdReset, c_.OptBuild, c_.LblHeight})
+    // Captions that would not fit in the window's fonts are written smaller;
+    // the languages' captions are fitted as they are written.
+    for (QWidget* w : std::initializer_list<QWidget*>{c_.FraCCD, c_.LblMult})
         fitCaption(w, w->font());
     setTabOrder();
     // The zoom bar is first in the tab order and holds the focus at the start.

@@ -37,11 +37,6 @@ bool sameGeometry(const TargetGeometry& a, const TargetGeometry& b) {
     return a.left == b.left && qAbs(a.top - b.top) < 1e-9 && a.width == b.width && a.height == b.height;
 }
 
-// Option buttons answer clicks on their round button and caption only.
-void click(QWidget* w) {
-    const QPoint at = qobject_cast<QRadioButton*>(w) ? QPoint(6, w->height() / 2) : w->rect().center();
-    QTest::mouseClick(w, Qt::LeftButton, {}, at);
-}
 
 // A thumb dragged to `value` and let go: one change, on release.
 void dragTo(QScrollBar* bar, int value) {

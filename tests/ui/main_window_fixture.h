@@ -31,6 +31,13 @@
 
 namespace vistrane::testing {
 
+// A click where a user clicks: option buttons answer on their round button
+// and caption only.
+inline void click(QWidget* w) {
+    const QPoint at = qobject_cast<QRadioButton*>(w) ? QPoint(6, w->height() / 2) : w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+}
+
 class RecordingCommands : public ui::ExternalCommands {
 public:
     QStringList calls;

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kActionsPerSeed = 5000;
 
-void click(QWidget* w) {
-    const QPoint at = qobject_cast<QRadioButton*>(w) ? QPoint(6, w->height() / 2) : w->rect().center();
-    QTest::mouseClick(w, Qt::LeftButton, {}, at);
-}
-
 // What a user can see and set, apart from the language and the units.
 QStringList snapshot(const MainWindowFixture& f) {
     const auto& c = f.c();
