@@ -52,6 +52,7 @@ class CalculatorTest : public QObject {
 private slots:
     void firstStartWithEmptyStore();
     void firstStartWithStoredSettings();
+    void unknownLanguageKeepsTheLayoutCaptions();
     void storedMetricText_data();
     void storedMetricText();
     void resetFrom_data();
@@ -133,6 +134,27 @@ void CalculatorTest::firstStartWithStoredSettings() {
     QCOMPARE(c.LblLenFocal->text(), QStringLiteral("Lunghezza"));
     QCOMPARE(c.TxtDistance->text(), QStringLiteral("131ft"));
     QCOMPARE(c.TxtObH->text(), QStringLiteral("5.2ft"));
+}
+
+void CalculatorTest::unknownLanguageKeepsTheLayoutCaptions() {
+    MainWindowFixture f;
+    f.store(QStringLiteral("Language"), QStringLiteral("english"));
+    f.start();
+    QCOMPARE(f.m().MnuSettings->title(), QStringLiteral("&Settings"));
+    QCOMPARE(f.m().MnuPrintScreen->text(), QStringLiteral("P&rint Screen"));
+    QCOMPARE(f.c().LblDistance->text(), QStringLiteral("Object Distance "));
+    const QList<QAction*> languages{f.m().MnuEnglish, f.m().MnuFrancais, f.m().MnuEspanol,
+                                    f.m().MnuItaliano, f.m().MnuDeutsch, f.m().MnuPortuguese};
+    for (QAction* a : languages) QVERIFY(!a->isChecked());
+    // Switching units writes the unknown key back unchanged.
+    f.m().MnuImperial->trigger();
+    QCOMPARE(f.stored(QStringLiteral("Language")), std::optional<QString>(QStringLiteral("english")));
+    // The first choice checks exactly one item and stores a valid key.
+    f.m().MnuDeutsch->trigger();
+    int checked = 0;
+    for (QAction* a : languages) checked += a->isChecked();
+    QCOMPARE(checked, 1);
+    QCOMPARE(f.stored(QStringLiteral("Language")), std::optional<QString>(QStringLiteral("Deutsch")));
 }
 
 void CalculatorTest::storedMetricText_data() {
