@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         window.menuBar()->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("Item"));
     for (int i = 0; i < 45; ++i) {
         const QRect place(10 + (i % 5) * 100, 10 + (i / 5) * 45, 90, 20);
-        QWidget* w = i % 3 == 0 ? static_cast<QWidget*>(new QLabel(QStringLiteral("Label"), client))
+        QWidget* w = i % 3 == 0   ? static_cast<QWidget*>(new QLabel(QStringLiteral("Label"), client))
                      : i % 3 == 1 ? static_cast<QWidget*>(new QLineEdit(QStringLiteral("40.0M"), client))
                                   : static_cast<QWidget*>(new QPushButton(QStringLiteral("Button"), client));
         w->setGeometry(place);

@@ -11,11 +11,12 @@ constexpr std::array<std::string_view, kLanguageCount> kKeys = {
 };
 
 constexpr std::array<std::string_view, kCaptionTargetCount> kTargetNames = {
-    "MnuSettings", "MnuPresets", "MnuHelp", "MnuPrintScreen", "MnuMetric", "MnuImperial",
-    "MnuMonitoring", "MnuDetection", "MnuRecognition", "MnuIdentification",
-    "MnuContents", "MnuIndex", "MnuAbout",
-    "FraObject", "OptMan", "OptCar", "OptBuild", "LblLenFocal", "FraLens", "LblDistance",
-    "LblHeight", "LblWidth", "LblZoom", "FraAOV", "CmdReset", "ChkXRange",
+    "MnuSettings", "MnuPresets",    "MnuHelp",      "MnuPrintScreen", "MnuMetric",
+    "MnuImperial", "MnuMonitoring", "MnuDetection", "MnuRecognition", "MnuIdentification",
+    "MnuContents", "MnuIndex",      "MnuAbout",     "FraObject",      "OptMan",
+    "OptCar",      "OptBuild",      "LblLenFocal",  "FraLens",        "LblDistance",
+    "LblHeight",   "LblWidth",      "LblZoom",      "FraAOV",         "CmdReset",
+    "ChkXRange",
 };
 
 using Row = std::array<std::string_view, kLanguageCount>;
@@ -26,7 +27,8 @@ constexpr std::array<Row, kCaptionTargetCount> kCatalogue = {{
     {"Settings", "Réglages", "Menu", "Impostazioni", "Einstellungen", "Menu"},
     {"Presets", "Prépositions", "Presets", "Pre-impostazioni", "Voreinstellungen", "Presets"},
     {"Help", "Aide", "Ayuda", "Aiuto", "Hilfe", "Ajuda"},
-    {"PrintScreen", "Impression d'écran", "Imprimir Pantalla", "Stampa Schermo", "Druckbildschirm", "Impressao de Monitor"},
+    {"PrintScreen", "Impression d'écran", "Imprimir Pantalla", "Stampa Schermo", "Druckbildschirm",
+     "Impressao de Monitor"},
     {"Metric", "Métrique", "Metrica", "Metrico", "Metrisch", "Metrica"},
     {"Imperial", "Impérial", "Imperial", "Imperiale", "Imperial", "Imperial"},
     {"Monitoring", "Surveillance", "Monitorizar", "Monitoraggio", "Überwachung", "Monitorizaçao"},
@@ -41,8 +43,10 @@ constexpr std::array<Row, kCaptionTargetCount> kCatalogue = {{
     {"Car", "Voiture", "Coche", "Automobile", "Auto", "Carro"},
     {"Building", "Immeuble", "Edificio", "Edificio", "Gebäude", "Edificio"},
     {"", "", "Distancia", "Lunghezza", "", ""},
-    {"Lens Focal Length", "Distance focale", "Focal de Optica", "Focale Obiettivo", "Objektiv-Brennweite", "Distancia Focal"},
-    {"Object Distance", "Distance à l'objet", "Distancia al Objeto", "Distanza Oggetto", "Objekt-Entfernung", "Distancia do Objecto"},
+    {"Lens Focal Length", "Distance focale", "Focal de Optica", "Focale Obiettivo", "Objektiv-Brennweite",
+     "Distancia Focal"},
+    {"Object Distance", "Distance à l'objet", "Distancia al Objeto", "Distanza Oggetto", "Objekt-Entfernung",
+     "Distancia do Objecto"},
     {"Height", "Hauteur", "Altura", "Altezza", "Höhe", "Altura"},
     {"Width", "Largeur", "Anchura", "Larghezza", "Breite", "Largura"},
     {"Zoom", "Zoom", "Zoom", "Zoom", "Zoom", "Zoom"},
@@ -53,20 +57,15 @@ constexpr std::array<Row, kCaptionTargetCount> kCatalogue = {{
 
 } // namespace
 
-std::string_view languageKey(Language language) {
-    return kKeys[static_cast<size_t>(language)];
-}
+std::string_view languageKey(Language language) { return kKeys[static_cast<size_t>(language)]; }
 
 std::optional<Language> languageFromKey(std::string_view key) {
     for (size_t i = 0; i < kKeys.size(); ++i)
-        if (kKeys[i] == key)
-            return static_cast<Language>(i);
+        if (kKeys[i] == key) return static_cast<Language>(i);
     return std::nullopt;
 }
 
-std::string_view captionTargetName(CaptionTarget target) {
-    return kTargetNames[static_cast<size_t>(target)];
-}
+std::string_view captionTargetName(CaptionTarget target) { return kTargetNames[static_cast<size_t>(target)]; }
 
 std::string_view caption(Language language, CaptionTarget target) {
     return kCatalogue[static_cast<size_t>(target)][static_cast<size_t>(language)];
@@ -74,8 +73,7 @@ std::string_view caption(Language language, CaptionTarget target) {
 
 void ApplyLanguage(const SceneState& scene, CaptionView& view) {
     const auto language = languageFromKey(scene.LanguageName);
-    if (!language)
-        return;
+    if (!language) return;
     for (int t = 0; t < kCaptionTargetCount; ++t) {
         const auto target = static_cast<CaptionTarget>(t);
         view.setCaption(target, caption(*language, target));

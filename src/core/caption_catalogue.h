@@ -17,11 +17,32 @@ inline constexpr int kLanguageCount = 6;
 
 // The 26 controls whose captions the catalogue sets, in writing order.
 enum class CaptionTarget {
-    MnuSettings, MnuPresets, MnuHelp, MnuPrintScreen, MnuMetric, MnuImperial,
-    MnuMonitoring, MnuDetection, MnuRecognition, MnuIdentification,
-    MnuContents, MnuIndex, MnuAbout,
-    FraObject, OptMan, OptCar, OptBuild, LblLenFocal, FraLens, LblDistance,
-    LblHeight, LblWidth, LblZoom, FraAOV, CmdReset, ChkXRange,
+    MnuSettings,
+    MnuPresets,
+    MnuHelp,
+    MnuPrintScreen,
+    MnuMetric,
+    MnuImperial,
+    MnuMonitoring,
+    MnuDetection,
+    MnuRecognition,
+    MnuIdentification,
+    MnuContents,
+    MnuIndex,
+    MnuAbout,
+    FraObject,
+    OptMan,
+    OptCar,
+    OptBuild,
+    LblLenFocal,
+    FraLens,
+    LblDistance,
+    LblHeight,
+    LblWidth,
+    LblZoom,
+    FraAOV,
+    CmdReset,
+    ChkXRange,
 };
 inline constexpr int kCaptionTargetCount = 26;
 

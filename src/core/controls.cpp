@@ -3,17 +3,11 @@
 
 namespace vistrane {
 
-StepSizes distanceBarSteps(bool metric) {
-    return metric ? StepSizes{5, 10} : StepSizes{3, 10};
-}
+StepSizes distanceBarSteps(bool metric) { return metric ? StepSizes{5, 10} : StepSizes{3, 10}; }
 
-StepSizes zoomBarSteps(bool metric) {
-    return metric ? StepSizes{5, 15} : StepSizes{6, 15};
-}
+StepSizes zoomBarSteps(bool metric) { return metric ? StepSizes{5, 15} : StepSizes{6, 15}; }
 
-int snapDistanceBar(int value) {
-    return static_cast<int>(roundHalfEven(value / 5.0)) * 5;
-}
+int snapDistanceBar(int value) { return static_cast<int>(roundHalfEven(value / 5.0)) * 5; }
 
 int rangeFactor(RangeFactor factor) {
     switch (factor) {
@@ -25,14 +19,11 @@ int rangeFactor(RangeFactor factor) {
     return 1;
 }
 
-Single cameraIconLeft(Single distanceBeforeFactor) {
-    return storeSingle(double{distanceBeforeFactor} * 25.0 + 2700.0);
-}
+Single cameraIconLeft(Single distanceBeforeFactor) { return storeSingle(double{distanceBeforeFactor} * 25.0 + 2700.0); }
 
 std::optional<Int16> shiftedOffset(Int16 offset, int delta) {
     const int shifted = offset + delta;
-    if (shifted < -32768 || shifted > 32767)
-        return std::nullopt;
+    if (shifted < -32768 || shifted > 32767) return std::nullopt;
     return static_cast<Int16>(shifted);
 }
 

@@ -59,7 +59,7 @@ using Rgb = std::uint32_t;
 
 enum class Target { Man, Car, Building };
 struct TargetSpec {
-    Int16 targetSize;   // metres x 900
+    Int16 targetSize; // metres x 900
     Rgb monitorBackground;
     bool presetsEnabled;
 };

@@ -71,8 +71,7 @@ std::span<const ControlLayout> aboutWindowLayout() { return kAboutWindow; }
 
 const ControlLayout& controlLayout(std::span<const ControlLayout> layout, std::string_view name) {
     for (const ControlLayout& c : layout)
-        if (c.name == name)
-            return c;
+        if (c.name == name) return c;
     throw std::out_of_range("no control named " + std::string(name));
 }
 

@@ -17,7 +17,7 @@ constexpr double kAspect = 1.33;               // width/height, and H/V angle
 constexpr double kDegreesPerPi = 180.0;
 constexpr double kPi = 3.142;
 constexpr double kFeetPerMetre = 3.28;
-constexpr double kPercentNumerator = 160.0;    // 100 x the man's 1.6 m
+constexpr double kPercentNumerator = 160.0; // 100 x the man's 1.6 m
 
 double degrees(Single radians) { return double{radians} * kDegreesPerPi / kPi; }
 
@@ -55,9 +55,12 @@ void Recalculate(SceneState& scene, SceneView& view) {
         const char* pattern = view.extendedRangeChecked() ? "###" : "###.0";
         view.setResultText(ResultBox::TxtDistance, formatNumber(scene.Distance, pattern, sep) + "M");
     } else {
-        view.setResultText(ResultBox::TxtObH, formatNumber(double{scene.FieldHeight} * kFeetPerMetre, "##.0", sep) + "ft");
-        view.setResultText(ResultBox::TxtObW, formatNumber(double{scene.FieldWidth} * kFeetPerMetre, "##.0", sep) + "ft");
-        view.setResultText(ResultBox::TxtDistance, formatNumber(double{scene.Distance} * kFeetPerMetre, "##0", sep) + "ft");
+        view.setResultText(ResultBox::TxtObH,
+                           formatNumber(double{scene.FieldHeight} * kFeetPerMetre, "##.0", sep) + "ft");
+        view.setResultText(ResultBox::TxtObW,
+                           formatNumber(double{scene.FieldWidth} * kFeetPerMetre, "##.0", sep) + "ft");
+        view.setResultText(ResultBox::TxtDistance,
+                           formatNumber(double{scene.Distance} * kFeetPerMetre, "##0", sep) + "ft");
     }
 
     if (view.manSelected()) {

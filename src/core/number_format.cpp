@@ -20,8 +20,7 @@ Pattern parsePattern(std::string_view pattern) {
     const auto point = pattern.find('.');
     const auto integerPart = pattern.substr(0, point);
     p.zeroBeforePoint = integerPart.find('0') != std::string_view::npos;
-    if (point != std::string_view::npos)
-        p.decimals = static_cast<int>(pattern.size() - point - 1);
+    if (point != std::string_view::npos) p.decimals = static_cast<int>(pattern.size() - point - 1);
     return p;
 }
 
@@ -39,8 +38,7 @@ Scientific splitScientific(const char* first, const char* last) {
     Scientific s;
     const char* c = first;
     for (; c != last && *c != 'e'; ++c)
-        if (*c != '.' && s.count < static_cast<int>(s.digits.size()))
-            s.digits[static_cast<size_t>(s.count++)] = *c;
+        if (*c != '.' && s.count < static_cast<int>(s.digits.size())) s.digits[static_cast<size_t>(s.count++)] = *c;
     if (c != last) {
         ++c;
         if (c != last && *c == '+') ++c;
@@ -55,16 +53,14 @@ Scientific significantDigits(double magnitude, int significant) {
     std::array<char, 160> buf{};
     // One digit more than needed, correctly rounded, settles every case but a
     // trailing 5, which may stand for a tie or for a value just beside one.
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                           std::chars_format::scientific, significant);
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, significant);
     Scientific s = splitScientific(buf.data(), r.ptr);
     const char guard = s.digits[static_cast<size_t>(s.count - 1)];
     bool roundUp = guard > '5';
     if (guard == '5') {
         // 120 digits after the point hold the exact expansion of every value
         // this program formats; a longer tail cannot bring it back under half.
-        r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                          std::chars_format::scientific, 120);
+        r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, 120);
         const Scientific exact = splitScientific(buf.data(), r.ptr);
         // A different power of ten means the guard digit came from a carry.
         roundUp = exact.exponent != s.exponent || exact.digits[static_cast<size_t>(significant)] >= '5';
@@ -85,8 +81,7 @@ Scientific significantDigits(double magnitude, int significant) {
     return s;
 }
 
-std::string format(double value, int significant, std::string_view pattern,
-                   std::string_view decimalSeparator) {
+std::string format(double value, int significant, std::string_view pattern, std::string_view decimalSeparator) {
     const Pattern p = parsePattern(pattern);
     const bool negative = std::signbit(value) && value != 0.0;
     const double magnitude = std::fabs(value);
@@ -108,12 +103,15 @@ std::string format(double value, int significant, std::string_view pattern,
     const int decimals = std::min(p.decimals, 20);
     std::array<char, 360> fixed{};
     int length = 1; // fixed[0] takes a carry out of the first digit
-    for (int i = 0; i < integerCount; ++i) fixed[static_cast<size_t>(length++)] = digitAt(i);
-    for (int k = 0; k < decimals; ++k) fixed[static_cast<size_t>(length++)] = digitAt(pointPos + k);
+    for (int i = 0; i < integerCount; ++i)
+        fixed[static_cast<size_t>(length++)] = digitAt(i);
+    for (int k = 0; k < decimals; ++k)
+        fixed[static_cast<size_t>(length++)] = digitAt(pointPos + k);
     fixed[0] = '0';
     if (digitAt(pointPos + decimals) >= '5') {
         int i = length - 1;
-        for (; fixed[static_cast<size_t>(i)] == '9'; --i) fixed[static_cast<size_t>(i)] = '0';
+        for (; fixed[static_cast<size_t>(i)] == '9'; --i)
+            fixed[static_cast<size_t>(i)] = '0';
         ++fixed[static_cast<size_t>(i)];
     }
 
@@ -125,8 +123,7 @@ std::string format(double value, int significant, std::string_view pattern,
 
     std::string out;
     out.reserve(integerPart.size() + decimalSeparator.size() + fraction.size() + 2);
-    if (negative && all.find_first_not_of('0') != std::string_view::npos)
-        out += '-';
+    if (negative && all.find_first_not_of('0') != std::string_view::npos) out += '-';
     if (!integerPart.empty())
         out += integerPart;
     else if (p.zeroBeforePoint)

@@ -3,8 +3,7 @@
 
 namespace vistrane {
 
-RuntimeError::RuntimeError(int number)
-    : std::runtime_error(messageFor(number)), number_(number) {}
+RuntimeError::RuntimeError(int number) : std::runtime_error(messageFor(number)), number_(number) {}
 
 const char* RuntimeError::messageFor(int number) noexcept {
     switch (number) {

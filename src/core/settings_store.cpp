@@ -36,8 +36,7 @@ std::optional<bool> parseTruthText(std::string_view text) {
     if (digits.front() == '+') digits.remove_prefix(1); // from_chars takes no '+'
     double number = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(number))
-        return std::nullopt;
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(number)) return std::nullopt;
     return number != 0.0;
 }
 
@@ -55,10 +54,10 @@ void LoadSettings(SceneState& scene, SettingsStore& store, UnitMenuView& units) 
 }
 
 bool SaveSettings(const SceneState& scene, SettingsStore& store) {
-    const bool metricWritten = store.write(kSettingsApplication, kSettingsSection, kMetricValue,
-                                           isTrue(scene.MetricUnits) ? "True" : "False");
-    const bool languageWritten = store.write(kSettingsApplication, kSettingsSection, kLanguageValue,
-                                             scene.LanguageName);
+    const bool metricWritten =
+        store.write(kSettingsApplication, kSettingsSection, kMetricValue, isTrue(scene.MetricUnits) ? "True" : "False");
+    const bool languageWritten =
+        store.write(kSettingsApplication, kSettingsSection, kLanguageValue, scene.LanguageName);
     return metricWritten && languageWritten;
 }
 

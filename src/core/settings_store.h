@@ -22,11 +22,11 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     // The stored text, or `fallback` when the value is absent.
-    virtual std::string read(std::string_view application, std::string_view section,
-                             std::string_view name, std::string_view fallback) = 0;
+    virtual std::string read(std::string_view application, std::string_view section, std::string_view name,
+                             std::string_view fallback) = 0;
     // Creates or replaces the value; false when the store could not be written.
-    virtual bool write(std::string_view application, std::string_view section,
-                       std::string_view name, std::string_view text) = 0;
+    virtual bool write(std::string_view application, std::string_view section, std::string_view name,
+                       std::string_view text) = 0;
 };
 
 // The unit items' check marks, which LoadSettings sets.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "target_placement.h"
 
+#include "runtime_error.h"
 #include "scene_state.h"
 #include "scene_view.h"
-#include "runtime_error.h"
 #include "values.h"
 
 #include <cmath>
@@ -18,8 +18,7 @@ void PlaceTargetImage(SceneState& scene, SceneView& view) {
     TargetGeometry g;
     g.left = storeSingle(kMonitorWidthTwips / 2.0 - 2.0 * scene.ZoomValue);
     g.top = scene.ImageOffset - 1.4 * double{scene.ZoomValue};
-    if (!std::isfinite(g.top))
-        throw RuntimeError(RuntimeError::Overflow);
+    if (!std::isfinite(g.top)) throw RuntimeError(RuntimeError::Overflow);
     g.width = scene.ImageWidth;
     g.height = scene.ImageHeight;
     view.moveTargetImage(g);

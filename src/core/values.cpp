@@ -15,11 +15,9 @@ Single storeSingle(double value) {
 }
 
 double divide(double a, double b) {
-    if (b == 0.0)
-        throw RuntimeError(RuntimeError::DivisionByZero);
+    if (b == 0.0) throw RuntimeError(RuntimeError::DivisionByZero);
     const double q = a / b;
-    if (!std::isfinite(q))
-        throw RuntimeError(RuntimeError::Overflow);
+    if (!std::isfinite(q)) throw RuntimeError(RuntimeError::Overflow);
     return q;
 }
 
@@ -34,11 +32,9 @@ double roundHalfEven(double value) noexcept {
 }
 
 Int16 toInt16(double value) {
-    if (!std::isfinite(value))
-        throw RuntimeError(RuntimeError::Overflow);
+    if (!std::isfinite(value)) throw RuntimeError(RuntimeError::Overflow);
     const double r = roundHalfEven(value);
-    if (r < -32768.0 || r > 32767.0)
-        throw RuntimeError(RuntimeError::Overflow);
+    if (r < -32768.0 || r > 32767.0) throw RuntimeError(RuntimeError::Overflow);
     return static_cast<Int16>(r);
 }
 

@@ -21,16 +21,14 @@ namespace {
 
 constexpr int topicRole = Qt::UserRole;
 
-QPointer<HelpViewer>& viewerInstance()
-{
+QPointer<HelpViewer>& viewerInstance() {
     static QPointer<HelpViewer> viewer;
     return viewer;
 }
 
 } // namespace
 
-HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
-{
+HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     setWindowTitle(tr("Vistrane Help"));
     setObjectName(QStringLiteral("HelpViewer"));
     // An open help window must not keep the program alive once the main
@@ -76,25 +74,20 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     connect(index_, &QListWidget::itemClicked, this, &HelpViewer::openIndexItem);
     connect(filter_, &QLineEdit::textChanged, this, &HelpViewer::filterIndex);
     connect(filter_, &QLineEdit::returnPressed, this, [this] {
-        if (QListWidgetItem* item = index_->currentItem())
-            openIndexItem(item);
+        if (QListWidgetItem* item = index_->currentItem()) openIndexItem(item);
     });
 }
 
 HelpViewer::~HelpViewer() = default;
 
-void HelpViewer::display(const QString& path, Mode mode)
-{
+void HelpViewer::display(const QString& path, Mode mode) {
     const QFileInfo info(path);
-    const bool changed = path != path_ || !chm_ || info.lastModified() != loadedModified_
-        || info.size() != loadedSize_;
-    if (changed)
-        load(path);
+    const bool changed = path != path_ || !chm_ || info.lastModified() != loadedModified_ || info.size() != loadedSize_;
+    if (changed) load(path);
 
     tabs_->setCurrentIndex(mode == Mode::Index ? 1 : 0);
     show();
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
     if (mode == Mode::Index)
@@ -103,13 +96,9 @@ void HelpViewer::display(const QString& path, Mode mode)
         contents_->setFocus();
 }
 
-HelpViewer::Mode HelpViewer::mode() const
-{
-    return tabs_->currentIndex() == 1 ? Mode::Index : Mode::Contents;
-}
+HelpViewer::Mode HelpViewer::mode() const { return tabs_->currentIndex() == 1 ? Mode::Index : Mode::Contents; }
 
-void HelpViewer::load(const QString& path)
-{
+void HelpViewer::load(const QString& path) {
     // The browser keeps a pointer to the file: detach it first.
     browser_->setChm(nullptr);
     contents_->clear();
@@ -129,18 +118,15 @@ void HelpViewer::load(const QString& path)
         return;
     }
     const ChmFile::SystemInfo& system = chm_->systemInfo();
-    if (!system.title.isEmpty())
-        setWindowTitle(system.title);
+    if (!system.title.isEmpty()) setWindowTitle(system.title);
 
     auto sitemapPath = [this](const QString& named, const char* suffix) {
-        if (!named.isEmpty())
-            return named;
+        if (!named.isEmpty()) return named;
         // Some compilers leave #SYSTEM without the names; take the first
         // file of the right kind.
         const QStringList names = chm_->fileNames();
         for (const QString& n : names)
-            if (n.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
-                return n;
+            if (n.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) return n;
         return QString();
     };
     const QList<SitemapEntry> toc = parseSitemap(chm_->read(sitemapPath(system.contentsFile, ".hhc")));
@@ -151,10 +137,8 @@ void HelpViewer::load(const QString& path)
 
     browser_->setChm(chm_.get());
     QString start = system.defaultTopic;
-    if (start.isEmpty() || !chm_->contains(start))
-        start = firstTopic(toc);
-    if (start.isEmpty() && chm_->contains(QStringLiteral("/index.htm")))
-        start = QStringLiteral("/index.htm");
+    if (start.isEmpty() || !chm_->contains(start)) start = firstTopic(toc);
+    if (start.isEmpty() && chm_->contains(QStringLiteral("/index.htm"))) start = QStringLiteral("/index.htm");
     if (start.isEmpty()) {
         browser_->showMessage(tr("No pages"), tr("The help file %1 holds no page to show.").arg(path));
         return;
@@ -162,8 +146,7 @@ void HelpViewer::load(const QString& path)
     browser_->showTopic(start);
 }
 
-void HelpViewer::showError(const QString& text)
-{
+void HelpViewer::showError(const QString& text) {
     error_ = text;
     setWindowTitle(tr("Vistrane Help"));
     auto* item = new QTreeWidgetItem(contents_, {tr("No help available")});
@@ -171,8 +154,7 @@ void HelpViewer::showError(const QString& text)
     browser_->showMessage(tr("Help cannot be shown"), text);
 }
 
-void HelpViewer::fillContents(const QList<SitemapEntry>& entries, QTreeWidgetItem* parent)
-{
+void HelpViewer::fillContents(const QList<SitemapEntry>& entries, QTreeWidgetItem* parent) {
     for (const SitemapEntry& e : entries) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
         item->setText(0, e.name.isEmpty() ? e.locals.value(0) : e.name);
@@ -181,8 +163,7 @@ void HelpViewer::fillContents(const QList<SitemapEntry>& entries, QTreeWidgetIte
     }
 }
 
-void HelpViewer::fillIndex(const QList<SitemapEntry>& entries, int depth)
-{
+void HelpViewer::fillIndex(const QList<SitemapEntry>& entries, int depth) {
     // Sub-keywords are indented under their keyword, as in a printed index.
     for (const SitemapEntry& e : entries) {
         if (!e.name.isEmpty()) {
@@ -193,16 +174,14 @@ void HelpViewer::fillIndex(const QList<SitemapEntry>& entries, int depth)
     }
 }
 
-void HelpViewer::filterIndex(const QString& text)
-{
+void HelpViewer::filterIndex(const QString& text) {
     const QString wanted = text.trimmed();
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < index_->count(); ++i) {
         QListWidgetItem* item = index_->item(i);
         const bool match = wanted.isEmpty() || item->text().trimmed().contains(wanted, Qt::CaseInsensitive);
         item->setHidden(!match);
-        if (match && !first)
-            first = item;
+        if (match && !first) first = item;
     }
     // Prefer the first keyword that starts with the text, as people type the
     // beginning of a word.
@@ -214,38 +193,29 @@ void HelpViewer::filterIndex(const QString& text)
         }
     }
     index_->setCurrentItem(first);
-    if (first)
-        index_->scrollToItem(first);
+    if (first) index_->scrollToItem(first);
 }
 
-void HelpViewer::openIndexItem(QListWidgetItem* item)
-{
+void HelpViewer::openIndexItem(QListWidgetItem* item) {
     const QString topic = item ? item->data(topicRole).toString() : QString();
-    if (chm_ && !topic.isEmpty())
-        browser_->showTopic(topic);
+    if (chm_ && !topic.isEmpty()) browser_->showTopic(topic);
 }
 
-void HelpViewer::openContentsItem(QTreeWidgetItem* item)
-{
+void HelpViewer::openContentsItem(QTreeWidgetItem* item) {
     const QString topic = item ? item->data(0, topicRole).toString() : QString();
-    if (chm_ && !topic.isEmpty())
-        browser_->showTopic(topic);
+    if (chm_ && !topic.isEmpty()) browser_->showTopic(topic);
 }
 
-QString HelpViewer::firstTopic(const QList<SitemapEntry>& entries) const
-{
+QString HelpViewer::firstTopic(const QList<SitemapEntry>& entries) const {
     for (const SitemapEntry& e : entries) {
-        if (!e.locals.isEmpty())
-            return e.locals.first();
+        if (!e.locals.isEmpty()) return e.locals.first();
         const QString inner = firstTopic(e.children);
-        if (!inner.isEmpty())
-            return inner;
+        if (!inner.isEmpty()) return inner;
     }
     return {};
 }
 
-HelpViewer* helpViewer()
-{
+HelpViewer* helpViewer() {
     QPointer<HelpViewer>& viewer = viewerInstance();
     if (!viewer) {
         viewer = new HelpViewer;
@@ -255,9 +225,6 @@ HelpViewer* helpViewer()
     return viewer;
 }
 
-HelpViewer* existingHelpViewer()
-{
-    return viewerInstance();
-}
+HelpViewer* existingHelpViewer() { return viewerInstance(); }
 
 } // namespace vistrane

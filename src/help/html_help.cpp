@@ -7,20 +7,16 @@
 
 namespace HTMLHelp {
 
-QString HelpFilePath(qint16 number)
-{
-    if (number != 1)
-        return QString();
+QString HelpFilePath(qint16 number) {
+    if (number != 1) return QString();
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Help.chm");
 }
 
-void ShowHelpContents(qint16 number)
-{
+void ShowHelpContents(qint16 number) {
     vistrane::helpViewer()->display(HelpFilePath(number), vistrane::HelpViewer::Mode::Contents);
 }
 
-void ShowHelpIndex(qint16 number)
-{
+void ShowHelpIndex(qint16 number) {
     vistrane::helpViewer()->display(HelpFilePath(number), vistrane::HelpViewer::Mode::Index);
 }
 

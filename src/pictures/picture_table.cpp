@@ -25,29 +25,25 @@ constexpr std::array<PictureInfo, kPictureCount> kPictures{{
     {":/vistrane/pictures/up-arrow.svg", nullptr, {32, 32}, false},
 }};
 
-int indexOf(Picture p)
-{
+int indexOf(Picture p) {
     const int i = static_cast<int>(p);
     return i >= 0 && i < kPictureCount ? i : -1;
 }
 
 } // namespace
 
-const PictureInfo* pictureInfo(Picture p)
-{
+const PictureInfo* pictureInfo(Picture p) {
     const int i = indexOf(p);
     return i < 0 ? nullptr : &kPictures[static_cast<size_t>(i)];
 }
 
-QSvgRenderer* renderer(Picture p, QSize deviceSize)
-{
+QSvgRenderer* renderer(Picture p, QSize deviceSize) {
     static std::array<std::unique_ptr<QSvgRenderer>, 2 * kPictureCount> renderers;
     const int i = indexOf(p);
-    if (i < 0)
-        return nullptr;
+    if (i < 0) return nullptr;
     const PictureInfo& info = kPictures[static_cast<size_t>(i)];
-    const bool small = info.smallResource && deviceSize.width() <= kSmallDrawingMax
-        && deviceSize.height() <= kSmallDrawingMax;
+    const bool small =
+        info.smallResource && deviceSize.width() <= kSmallDrawingMax && deviceSize.height() <= kSmallDrawingMax;
     auto& slot = renderers[static_cast<size_t>(2 * i + (small ? 1 : 0))];
     if (!slot) {
         slot = std::make_unique<QSvgRenderer>(QString::fromLatin1(small ? info.smallResource : info.resource));

@@ -11,7 +11,7 @@ class QSvgRenderer;
 namespace vistrane::pictures {
 
 struct PictureInfo {
-    const char* resource; // path inside the compiled-in resources
+    const char* resource;      // path inside the compiled-in resources
     const char* smallResource; // drawn on the small grid for tiny sizes; may be null
     QSize size;
     bool opaque; // has a background of its own: no transparent fill needed

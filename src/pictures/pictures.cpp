@@ -18,16 +18,13 @@ namespace {
 // Renders the part `part` of the picture drawn at `fullSize` device pixels.
 // Pictures with a ground of their own are rendered without an alpha channel,
 // which is both quicker to draw into and quicker to copy to the screen.
-QImage renderPart(Picture p, QSize fullSize, const QRect& part)
-{
+QImage renderPart(Picture p, QSize fullSize, const QRect& part) {
     const PictureInfo* info = pictureInfo(p);
     QSvgRenderer* svg = renderer(p, fullSize);
-    if (!info || !svg)
-        return {};
+    if (!info || !svg) return {};
     const QImage::Format format = info->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     QImage image(part.size(), format);
-    if (image.isNull())
-        return {};
+    if (image.isNull()) return {};
     image.fill(info->opaque ? Qt::black : Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -39,8 +36,7 @@ QImage renderPart(Picture p, QSize fullSize, const QRect& part)
 
 // Snaps a device rectangle to whole pixels, so that the cached pixmap is
 // copied one to one and stays sharp.
-QRect snapped(const QRectF& r)
-{
+QRect snapped(const QRectF& r) {
     const auto left = static_cast<int>(std::lround(r.left()));
     const auto top = static_cast<int>(std::lround(r.top()));
     const auto right = static_cast<int>(std::lround(r.right()));
@@ -54,16 +50,13 @@ constexpr qreal kMaxDeviceExtent = 1.0e7;
 
 } // namespace
 
-QSize naturalSize(Picture p)
-{
+QSize naturalSize(Picture p) {
     const PictureInfo* info = pictureInfo(p);
     return info ? info->size : QSize();
 }
 
-void paint(Picture p, QPainter& painter, const QRectF& target)
-{
-    if (!painter.isActive() || !target.isValid() || target.isEmpty() || !pictureInfo(p))
-        return;
+void paint(Picture p, QPainter& painter, const QRectF& target) {
+    if (!painter.isActive() || !target.isValid() || target.isEmpty() || !pictureInfo(p)) return;
     const QTransform toDevice = painter.deviceTransform();
     const QRectF deviceTarget = toDevice.mapRect(target);
     if (!(std::abs(deviceTarget.left()) < kMaxDeviceExtent && std::abs(deviceTarget.top()) < kMaxDeviceExtent
@@ -73,14 +66,12 @@ void paint(Picture p, QPainter& painter, const QRectF& target)
     // Printers and vector devices get the drawing itself.
     if (painter.paintEngine()->type() != QPaintEngine::Raster || toDevice.type() > QTransform::TxScale
         || toDevice.m11() <= 0 || toDevice.m22() <= 0) {
-        if (QSvgRenderer* svg = renderer(p, deviceTarget.size().toSize()))
-            svg->render(&painter, target);
+        if (QSvgRenderer* svg = renderer(p, deviceTarget.size().toSize())) svg->render(&painter, target);
         return;
     }
 
     const QRect full = snapped(deviceTarget);
-    if (full.isEmpty())
-        return;
+    if (full.isEmpty()) return;
 
     // What the device can show: the paint device clipped by the painter's
     // clip. The system clip of a partial repaint is left out on purpose, so
@@ -91,18 +82,15 @@ void paint(Picture p, QPainter& painter, const QRectF& target)
     const QPaintDevice* device = painter.device();
     QRectF visible = base.mapRect(QRectF(0, 0, device->width(), device->height()));
     painter.restore();
-    if (painter.hasClipping())
-        visible &= toDevice.mapRect(painter.clipBoundingRect());
+    if (painter.hasClipping()) visible &= toDevice.mapRect(painter.clipBoundingRect());
     const QRect part = full.intersected(visible.toAlignedRect()).translated(-full.topLeft());
-    if (part.isEmpty())
-        return;
+    if (part.isEmpty()) return;
 
     auto& cache = paintCache();
     auto hit = cache.find(p, full.size(), part);
     if (hit.image.isNull()) {
         hit = {renderPart(p, full.size(), part), part.topLeft()};
-        if (hit.image.isNull())
-            return;
+        if (hit.image.isNull()) return;
         cache.insert(p, full.size(), part, hit.image);
     }
 
@@ -113,10 +101,8 @@ void paint(Picture p, QPainter& painter, const QRectF& target)
     painter.restore();
 }
 
-QPixmap pixmap(Picture p, QSize logicalSize, qreal devicePixelRatio)
-{
-    if (logicalSize.isEmpty() || !(devicePixelRatio > 0) || !pictureInfo(p))
-        return {};
+QPixmap pixmap(Picture p, QSize logicalSize, qreal devicePixelRatio) {
+    if (logicalSize.isEmpty() || !(devicePixelRatio > 0) || !pictureInfo(p)) return {};
     const QSize deviceSize = (QSizeF(logicalSize) * devicePixelRatio).toSize();
     if (deviceSize.isEmpty() || deviceSize.width() > kMaxDeviceExtent / 1000
         || deviceSize.height() > kMaxDeviceExtent / 1000)
@@ -127,8 +113,7 @@ QPixmap pixmap(Picture p, QSize logicalSize, qreal devicePixelRatio)
     QPixmap pm = cache.find(p, deviceSize, whole).image;
     if (pm.isNull()) {
         pm = QPixmap::fromImage(renderPart(p, deviceSize, whole));
-        if (pm.isNull())
-            return {};
+        if (pm.isNull()) return {};
         pm.setDevicePixelRatio(devicePixelRatio);
         cache.insert(p, deviceSize, whole, pm);
     }
@@ -136,18 +121,14 @@ QPixmap pixmap(Picture p, QSize logicalSize, qreal devicePixelRatio)
     return pm;
 }
 
-QIcon icon(Picture p)
-{
-    if (!pictureInfo(p))
-        return {};
+QIcon icon(Picture p) {
+    if (!pictureInfo(p)) return {};
     return QIcon(new PictureIconEngine(p));
 }
 
-QCursor cursor(Picture p)
-{
+QCursor cursor(Picture p) {
     const QSize size = naturalSize(p);
-    if (size.isEmpty())
-        return {};
+    if (size.isEmpty()) return {};
     const QPoint hotSpot = p == Picture::HandCursor ? kHandHotSpot : QPoint(size.width() / 2, size.height() / 2);
     return QCursor(pixmap(p, size), hotSpot.x(), hotSpot.y());
 }

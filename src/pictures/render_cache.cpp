@@ -7,14 +7,12 @@ namespace vistrane::pictures {
 namespace {
 
 // Pixmaps belong to the application: let the cached ones go before it does.
-void clearCaches()
-{
+void clearCaches() {
     paintCache().clear();
     pixmapCache().clear();
 }
 
-void registerCleanup()
-{
+void registerCleanup() {
     static const bool registered = [] {
         qAddPostRoutine(clearCaches);
         return true;
@@ -24,15 +22,13 @@ void registerCleanup()
 
 } // namespace
 
-RenderCache<QImage>& paintCache()
-{
+RenderCache<QImage>& paintCache() {
     static RenderCache<QImage> cache;
     registerCleanup();
     return cache;
 }
 
-RenderCache<QPixmap>& pixmapCache()
-{
+RenderCache<QPixmap>& pixmapCache() {
     static RenderCache<QPixmap> cache;
     registerCleanup();
     return cache;

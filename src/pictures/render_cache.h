@@ -25,23 +25,19 @@ public:
     };
 
     // A cached rendering whose part covers `part`, or a null image.
-    Hit find(Picture p, QSize fullSize, const QRect& part)
-    {
+    Hit find(Picture p, QSize fullSize, const QRect& part) {
         const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
             return e.picture == p && e.fullSize == fullSize && e.part.contains(part);
         });
-        if (it == entries_.end())
-            return {};
+        if (it == entries_.end()) return {};
         std::rotate(entries_.begin(), it, it + 1);
         return {entries_.front().image, entries_.front().part.topLeft()};
     }
 
-    void insert(Picture p, QSize fullSize, const QRect& part, const Image& image)
-    {
+    void insert(Picture p, QSize fullSize, const QRect& part, const Image& image) {
         const qint64 bytes = qint64(image.width()) * image.height() * 4;
         // A rendering too large for the whole budget is still drawn, just not kept.
-        if (bytes > kMaxBytes)
-            return;
+        if (bytes > kMaxBytes) return;
         entries_.insert(entries_.begin(), Entry{p, fullSize, part, image, bytes});
         bytes_ += bytes;
         while (entries_.size() > size_t(kMaxEntries) || bytes_ > kMaxBytes) {
@@ -50,8 +46,7 @@ public:
         }
     }
 
-    void clear()
-    {
+    void clear() {
         entries_.clear();
         bytes_ = 0;
     }

@@ -16,8 +16,7 @@ namespace pictures = vistrane::pictures;
 
 namespace {
 
-bool save(const QImage& image, const QDir& dir, const QString& name)
-{
+bool save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -26,14 +25,10 @@ bool save(const QImage& image, const QDir& dir, const QString& name)
     return true;
 }
 
-QImage render(Picture p, QSize size)
-{
-    return pictures::pixmap(p, size).toImage();
-}
+QImage render(Picture p, QSize size) { return pictures::pixmap(p, size).toImage(); }
 
 // Light and dark squares behind the transparent pictures show where they are clear.
-void drawChecker(QPainter& painter, const QRect& area)
-{
+void drawChecker(QPainter& painter, const QRect& area) {
     constexpr int kCell = 8;
     for (int y = area.top(); y < area.bottom(); y += kCell)
         for (int x = area.left(); x < area.right(); x += kCell)
@@ -42,9 +37,8 @@ void drawChecker(QPainter& painter, const QRect& area)
                                                                                         : QColor(255, 255, 255));
 }
 
-QImage iconSheet()
-{
-    const Picture icons[] = {Picture::MainIcon, Picture::AboutIcon, Picture::TargetIcon,
+QImage iconSheet() {
+    const Picture icons[] = {Picture::MainIcon, Picture::AboutIcon,  Picture::TargetIcon,
                              Picture::Camera,   Picture::HandCursor, Picture::UpArrow};
     const int sizes[] = {16, 32, 64, 128};
     constexpr int kGap = 12;
@@ -67,11 +61,11 @@ QImage iconSheet()
     return sheet;
 }
 
-QImage bannerSheet()
-{
+QImage bannerSheet() {
     constexpr int kGap = 12;
     const QSize b = pictures::naturalSize(Picture::BannerInactive);
-    QImage sheet(kGap * 3 + b.width() * 3, kGap * 3 + b.height() * 2 + b.height() * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(kGap * 3 + b.width() * 3, kGap * 3 + b.height() * 2 + b.height() * 2,
+                 QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(240, 240, 240));
     QPainter painter(&sheet);
     int y = kGap;
@@ -88,8 +82,7 @@ QImage bannerSheet()
 
 // The targets at the sizes the monitor view shows them, from filling the
 // monitor down to a speck.
-QImage smallTargetsSheet()
-{
+QImage smallTargetsSheet() {
     const QSize sizes[] = {{213, 160}, {107, 80}, {53, 40}, {21, 16}, {8, 6}, {4, 3}};
     constexpr int kGap = 10;
     int width = kGap;
@@ -110,8 +103,7 @@ QImage smallTargetsSheet()
     return sheet;
 }
 
-int writeIcons(const QDir& dir, const QStringList& sizes)
-{
+int writeIcons(const QDir& dir, const QStringList& sizes) {
     for (const QString& text : sizes) {
         bool ok = false;
         const int size = text.toInt(&ok);
@@ -119,33 +111,29 @@ int writeIcons(const QDir& dir, const QStringList& sizes)
             std::fprintf(stderr, "not an icon size: %s\n", qPrintable(text));
             return 2;
         }
-        if (!save(render(Picture::MainIcon, {size, size}), dir, QStringLiteral("vistrane-%1.png").arg(size)))
-            return 1;
+        if (!save(render(Picture::MainIcon, {size, size}), dir, QStringLiteral("vistrane-%1.png").arg(size))) return 1;
     }
     return 0;
 }
 
-int writeDocs(const QDir& dir)
-{
+int writeDocs(const QDir& dir) {
     const bool ok = save(render(Picture::Man, {800, 600}), dir, QStringLiteral("man.png"))
-        && save(render(Picture::Car, {800, 600}), dir, QStringLiteral("car.png"))
-        && save(render(Picture::Building, {800, 600}), dir, QStringLiteral("building.png"))
-        && save(smallTargetsSheet(), dir, QStringLiteral("targets-small.png"))
-        && save(iconSheet(), dir, QStringLiteral("icons.png"))
-        && save(bannerSheet(), dir, QStringLiteral("banners.png"));
+                    && save(render(Picture::Car, {800, 600}), dir, QStringLiteral("car.png"))
+                    && save(render(Picture::Building, {800, 600}), dir, QStringLiteral("building.png"))
+                    && save(smallTargetsSheet(), dir, QStringLiteral("targets-small.png"))
+                    && save(iconSheet(), dir, QStringLiteral("icons.png"))
+                    && save(bannerSheet(), dir, QStringLiteral("banners.png"));
     return ok ? 0 : 1;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() >= 2 && args[0] == QLatin1String("icons") && QDir().mkpath(args[1]))
         return writeIcons(QDir(args[1]), args.mid(2));
-    if (args.size() == 2 && args[0] == QLatin1String("docs") && QDir().mkpath(args[1]))
-        return writeDocs(QDir(args[1]));
+    if (args.size() == 2 && args[0] == QLatin1String("docs") && QDir().mkpath(args[1])) return writeDocs(QDir(args[1]));
     std::fprintf(stderr, "usage: vistrane_render_pictures icons <dir> <size>... | docs <dir>\n");
     return 2;
 }

@@ -13,8 +13,8 @@ const QString kMicrosoftSansSerif = QStringLiteral("Microsoft Sans Serif");
 // Liberation Sans shares Arial's metrics, which are close to the two fonts
 // the windows name; DejaVu Sans is wider and only a last resort.
 const QStringList& substitutes() {
-    static const QStringList list{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                  QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    static const QStringList list{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                  QStringLiteral("DejaVu Sans")};
     return list;
 }
 

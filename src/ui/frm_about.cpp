@@ -87,8 +87,7 @@ FrmAbout::FrmAbout(FrmMain& main) : main_(main) {}
 FrmAbout::~FrmAbout() = default;
 
 void FrmAbout::show() {
-    if (!dialog_)
-        dialog_ = std::make_unique<AboutDialog>(main_);
+    if (!dialog_) dialog_ = std::make_unique<AboutDialog>(main_);
     if (!dialog_->isVisible()) {
         dialog_->Form_Load();
         if (const QScreen* screen = main_.screen())

@@ -34,11 +34,9 @@ void onSelected(QRadioButton* button, FrmMain* window, void (FrmMain::*handler)(
 } // namespace
 
 FrmMain::FrmMain(SceneState& scene, SettingsStore& store, ExternalCommands& commands)
-    : QMainWindow(nullptr,
-                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                      | Qt::WindowCloseButtonHint),
-      scene_(scene), store_(store), commands_(commands),
-      decimalSeparator_(QLocale().decimalPoint().toStdString()) {
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                               | Qt::WindowCloseButtonHint),
+      scene_(scene), store_(store), commands_(commands), decimalSeparator_(QLocale().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("FrmMain"));
     installFontSubstitutes();
     setFont(msSansSerif(kDefaultPointSize));
@@ -117,9 +115,7 @@ void FrmMain::setResultText(ResultBox box, const std::string& text) {
 
 void FrmMain::setOutOfRangeVisible(bool visible) { c_.LblOOR->setVisible(visible); }
 void FrmMain::setPercentVisible(bool visible) { c_.LblPercent->setVisible(visible); }
-void FrmMain::setPercentCaption(const std::string& caption) {
-    c_.LblPercent->setText(QString::fromStdString(caption));
-}
+void FrmMain::setPercentCaption(const std::string& caption) { c_.LblPercent->setText(QString::fromStdString(caption)); }
 void FrmMain::moveTargetImage(const TargetGeometry& geometry) { c_.ImgObject->setTwipGeometry(geometry); }
 
 void FrmMain::setCaption(CaptionTarget target, std::string_view text) {
@@ -139,24 +135,62 @@ void FrmMain::setCaption(CaptionTarget target, std::string_view text) {
     case CaptionTarget::MnuContents: m_.MnuContents->setText(t); break;
     case CaptionTarget::MnuIndex: m_.MnuIndex->setText(t); break;
     case CaptionTarget::MnuAbout: m_.MnuAbout->setText(t); break;
-    case CaptionTarget::FraObject: c_.FraObject->setTitle(t); control = c_.FraObject; break;
-    case CaptionTarget::OptMan: c_.OptMan->setText(t); control = c_.OptMan; break;
-    case CaptionTarget::OptCar: c_.OptCar->setText(t); control = c_.OptCar; break;
-    case CaptionTarget::OptBuild: c_.OptBuild->setText(t); control = c_.OptBuild; break;
-    case CaptionTarget::LblLenFocal: c_.LblLenFocal->setText(t); control = c_.LblLenFocal; break;
-    case CaptionTarget::FraLens: c_.FraLens->setTitle(t); control = c_.FraLens; break;
-    case CaptionTarget::LblDistance: c_.LblDistance->setText(t); control = c_.LblDistance; break;
-    case CaptionTarget::LblHeight: c_.LblHeight->setText(t); control = c_.LblHeight; break;
-    case CaptionTarget::LblWidth: c_.LblWidth->setText(t); control = c_.LblWidth; break;
-    case CaptionTarget::LblZoom: c_.LblZoom->setText(t); control = c_.LblZoom; break;
-    case CaptionTarget::FraAOV: c_.FraAOV->setTitle(t); control = c_.FraAOV; break;
-    case CaptionTarget::CmdReset: c_.CmdReset->setText(t); control = c_.CmdReset; break;
-    case CaptionTarget::ChkXRange: c_.ChkXRange->setText(t); control = c_.ChkXRange; break;
+    case CaptionTarget::FraObject:
+        c_.FraObject->setTitle(t);
+        control = c_.FraObject;
+        break;
+    case CaptionTarget::OptMan:
+        c_.OptMan->setText(t);
+        control = c_.OptMan;
+        break;
+    case CaptionTarget::OptCar:
+        c_.OptCar->setText(t);
+        control = c_.OptCar;
+        break;
+    case CaptionTarget::OptBuild:
+        c_.OptBuild->setText(t);
+        control = c_.OptBuild;
+        break;
+    case CaptionTarget::LblLenFocal:
+        c_.LblLenFocal->setText(t);
+        control = c_.LblLenFocal;
+        break;
+    case CaptionTarget::FraLens:
+        c_.FraLens->setTitle(t);
+        control = c_.FraLens;
+        break;
+    case CaptionTarget::LblDistance:
+        c_.LblDistance->setText(t);
+        control = c_.LblDistance;
+        break;
+    case CaptionTarget::LblHeight:
+        c_.LblHeight->setText(t);
+        control = c_.LblHeight;
+        break;
+    case CaptionTarget::LblWidth:
+        c_.LblWidth->setText(t);
+        control = c_.LblWidth;
+        break;
+    case CaptionTarget::LblZoom:
+        c_.LblZoom->setText(t);
+        control = c_.LblZoom;
+        break;
+    case CaptionTarget::FraAOV:
+        c_.FraAOV->setTitle(t);
+        control = c_.FraAOV;
+        break;
+    case CaptionTarget::CmdReset:
+        c_.CmdReset->setText(t);
+        control = c_.CmdReset;
+        break;
+    case CaptionTarget::ChkXRange:
+        c_.ChkXRange->setText(t);
+        control = c_.ChkXRange;
+        break;
     }
     // A caption longer than its control has room for is written smaller,
     // never cut off.
-    if (control)
-        fitCaption(control, msSansSerif(kDefaultPointSize));
+    if (control) fitCaption(control, msSansSerif(kDefaultPointSize));
 }
 
 QAction* FrmMain::languageAction(Language language) const {

@@ -62,8 +62,7 @@ void FrmMain::ResetDefaults() {
 void FrmMain::HsbDistance_Change() {
     QScrollBar* bar = c_.HsbDistance;
     const bool metric = isTrue(scene_.MetricUnits);
-    if (metric)
-        bar->setValue(snapDistanceBar(bar->value())); // a snap runs this handler once more, nested
+    if (metric) bar->setValue(snapDistanceBar(bar->value())); // a snap runs this handler once more, nested
     const StepSizes steps = distanceBarSteps(metric);
     bar->setSingleStep(steps.small);
     bar->setPageStep(steps.large);
@@ -209,8 +208,7 @@ void FrmMain::ApplyLanguage() { vistrane::ApplyLanguage(scene_, *this); }
 
 void FrmMain::SaveSettings() {
     // The choice stays in force for this run even when it cannot be stored.
-    if (!vistrane::SaveSettings(scene_, store_))
-        std::fprintf(stderr, "vistrane: the settings could not be saved\n");
+    if (!vistrane::SaveSettings(scene_, store_)) std::fprintf(stderr, "vistrane: the settings could not be saved\n");
 }
 
 } // namespace vistrane::ui

@@ -3,12 +3,12 @@
 #include "fonts.h"
 #include "frame_box.h"
 #include "frm_main.h"
-#include "utf8.h"
 #include "hyperlink_label.h"
 #include "monitor_view.h"
 #include "picture_box.h"
 #include "text_fit.h"
 #include "twips.h"
+#include "utf8.h"
 #include "wrapping_check_box.h"
 
 #include "core/layout.h"
@@ -55,8 +55,8 @@ QLabel* label(QWidget* parent, std::string_view name, Qt::Alignment alignment) {
     return l;
 }
 
-QLineEdit* resultBox(QWidget* parent, std::string_view name, Qt::Alignment alignment,
-                     const QString& accessibleName, qreal pointSize = kResultPointSize) {
+QLineEdit* resultBox(QWidget* parent, std::string_view name, Qt::Alignment alignment, const QString& accessibleName,
+                     qreal pointSize = kResultPointSize) {
     auto* box = place(new QLineEdit(parent), name);
     box->setReadOnly(true);
     box->setAlignment(alignment | Qt::AlignVCenter);
@@ -116,11 +116,11 @@ void FrmMain::createControls() {
 
     c_.FraAOV = frame(client, "FraAOV");
     c_.LblHorizontal = label(c_.FraAOV, "LblHorizontal", Qt::AlignHCenter);
-    c_.TxtHav = resultBox(c_.FraAOV, "TxtHav", Qt::AlignLeft, QStringLiteral("Horizontal angle of view"),
-                          kDefaultPointSize);
+    c_.TxtHav =
+        resultBox(c_.FraAOV, "TxtHav", Qt::AlignLeft, QStringLiteral("Horizontal angle of view"), kDefaultPointSize);
     c_.LblVertical = label(c_.FraAOV, "LblVertical", Qt::AlignHCenter);
-    c_.TxtVav = resultBox(c_.FraAOV, "TxtVav", Qt::AlignLeft, QStringLiteral("Vertical angle of view"),
-                          kDefaultPointSize);
+    c_.TxtVav =
+        resultBox(c_.FraAOV, "TxtVav", Qt::AlignLeft, QStringLiteral("Vertical angle of view"), kDefaultPointSize);
 
     c_.CmdReset = captioned(new QPushButton(client), "CmdReset");
     c_.CmdReset->setToolTip(QStringLiteral("Resets all parameters to default"));
@@ -132,8 +132,8 @@ void FrmMain::createControls() {
 
     c_.LblDistance = label(client, "LblDistance", Qt::AlignRight);
     c_.TxtDistance = resultBox(client, "TxtDistance", Qt::AlignHCenter, QStringLiteral("Object distance"));
-    c_.HsbDistance = bar(client, "HsbDistance", kDistanceBarRange, kDistanceBarDesignSteps,
-                         kDistanceBarDesignValue, QStringLiteral("Object distance"));
+    c_.HsbDistance = bar(client, "HsbDistance", kDistanceBarRange, kDistanceBarDesignSteps, kDistanceBarDesignValue,
+                         QStringLiteral("Object distance"));
 
     c_.ChkXRange = captioned(new WrappingCheckBox(client), "ChkXRange");
     c_.LblMult = label(client, "LblMult", Qt::AlignLeft);
@@ -191,8 +191,7 @@ void FrmMain::createControls() {
     c_.LblWidth = label(client, "LblWidth", Qt::AlignRight);
     c_.TxtObW = resultBox(client, "TxtObW", Qt::AlignHCenter, QStringLiteral("Field width"));
 
-    c_.HsbZoom = bar(client, "HsbZoom", kZoomBarRange, kZoomBarDesignSteps, kZoomBarDefault,
-                     QStringLiteral("Zoom"));
+    c_.HsbZoom = bar(client, "HsbZoom", kZoomBarRange, kZoomBarDesignSteps, kZoomBarDefault, QStringLiteral("Zoom"));
     c_.LblZoom = label(client, "LblZoom", Qt::AlignHCenter);
 
     c_.URLLblWeb = place(new HyperlinkLabel(client), "URLLblWeb");

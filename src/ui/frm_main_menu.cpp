@@ -16,8 +16,7 @@ namespace {
 
 // The items that carry a check mark.
 const std::set<std::string_view> kCheckable = {
-    "MnuEnglish", "MnuFrancais", "MnuEspanol", "MnuItaliano", "MnuDeutsch", "MnuPortuguese",
-    "MnuMetric", "MnuImperial",
+    "MnuEnglish", "MnuFrancais", "MnuEspanol", "MnuItaliano", "MnuDeutsch", "MnuPortuguese", "MnuMetric", "MnuImperial",
 };
 
 } // namespace

@@ -77,11 +77,8 @@ void HyperlinkLabel::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-        open();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Space: open(); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

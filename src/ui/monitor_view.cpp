@@ -29,8 +29,7 @@ void TargetPicture::paintEvent(QPaintEvent*) {
     if (!picture_ || geometry_.width <= 0 || geometry_.height <= 0) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    pictures::paint(*picture_, painter,
-                    pixelRectF(geometry_.left, geometry_.top, geometry_.width, geometry_.height));
+    pictures::paint(*picture_, painter, pixelRectF(geometry_.left, geometry_.top, geometry_.width, geometry_.height));
 }
 
 MonitorFrame::MonitorFrame(QWidget* parent) : QWidget(parent) {

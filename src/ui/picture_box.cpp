@@ -18,8 +18,8 @@ void PictureBox::setPicture(std::optional<pictures::Picture> picture) {
 void PictureBox::paintEvent(QPaintEvent*) {
     if (!picture_) return;
     QPainter painter(this);
-    const QRectF target = fit_ == Fit::Stretch ? QRectF(rect())
-                                               : QRectF(QPointF(0, 0), pictures::naturalSize(*picture_));
+    const QRectF target =
+        fit_ == Fit::Stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), pictures::naturalSize(*picture_));
     pictures::paint(*picture_, painter, target);
 }
 

@@ -12,12 +12,10 @@ bool textFits(const QFont& font, const QString& text, QSize room, int flags) {
     if (flags & Qt::TextWordWrap) {
         // Every word must fit on a line of its own: word wrap never breaks one.
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (metrics.horizontalAdvance(word) > room.width())
-                return false;
+            if (metrics.horizontalAdvance(word) > room.width()) return false;
     }
     // A one-line caption's control is as tall as a line: only its width counts.
-    if (!(flags & Qt::TextWordWrap))
-        return metrics.horizontalAdvance(text) <= room.width();
+    if (!(flags & Qt::TextWordWrap)) return metrics.horizontalAdvance(text) <= room.width();
     const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), room), flags, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
@@ -26,8 +24,7 @@ QFont fittingFont(const QFont& font, const QString& text, QSize room, int flags)
     QFont f = font;
     for (qreal size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
         f.setPointSizeF(size);
-        if (textFits(f, text, room, flags))
-            return f;
+        if (textFits(f, text, room, flags)) return f;
     }
     return f;
 }
@@ -46,10 +43,8 @@ QFont fittingFont(const QFont& font, const QString& text, QSize room, int flags)
 namespace vistrane::ui {
 
 QSize captionRoom(const QWidget* control) {
-    if (auto* box = qobject_cast<const WrappingCheckBox*>(control))
-        return box->captionRect().size();
-    if (auto* frame = qobject_cast<const FrameBox*>(control))
-        return QSize(frame->captionRoomWidth(), frame->height());
+    if (auto* box = qobject_cast<const WrappingCheckBox*>(control)) return box->captionRect().size();
+    if (auto* frame = qobject_cast<const FrameBox*>(control)) return QSize(frame->captionRoomWidth(), frame->height());
     if (auto* radio = qobject_cast<const QRadioButton*>(control)) {
         QStyleOptionButton option;
         option.initFrom(radio);

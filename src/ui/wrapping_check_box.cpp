@@ -36,13 +36,14 @@ void WrappingCheckBox::paintEvent(QPaintEvent*) {
 
     painter.setFont(captionFont());
     const QRect caption = captionRect();
-    style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                          palette(), isEnabled(), text(), QPalette::WindowText);
+    style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
+                          isEnabled(), text(), QPalette::WindowText);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = painter.boundingRect(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text())
-                         .adjusted(-1, 0, 1, 0) & rect();
+                         .adjusted(-1, 0, 1, 0)
+                     & rect();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

@@ -52,11 +52,12 @@ TEST_P(LanguageKeys, ExactComparison) {
     EXPECT_EQ(v.checked.size(), GetParam().known ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LanguageKeys, ::testing::Values(
-    KeyRow{"English", true}, KeyRow{"Francais", true}, KeyRow{"Espanol", true},
-    KeyRow{"Italiano", true}, KeyRow{"Deutsch", true}, KeyRow{"Portuguese", true},
-    KeyRow{"english", false}, KeyRow{"Français", false}, KeyRow{"French", false},
-    KeyRow{"", false}, KeyRow{"English ", false}, KeyRow{" English", false}));
+INSTANTIATE_TEST_SUITE_P(Table, LanguageKeys,
+                         ::testing::Values(KeyRow{"English", true}, KeyRow{"Francais", true}, KeyRow{"Espanol", true},
+                                           KeyRow{"Italiano", true}, KeyRow{"Deutsch", true},
+                                           KeyRow{"Portuguese", true}, KeyRow{"english", false},
+                                           KeyRow{"Français", false}, KeyRow{"French", false}, KeyRow{"", false},
+                                           KeyRow{"English ", false}, KeyRow{" English", false}));
 
 TEST(Catalogue, FocalLengthTitleAndSharedWords) {
     EXPECT_EQ(caption(Language::Espanol, CaptionTarget::LblLenFocal), "Distancia");

@@ -56,12 +56,13 @@ TEST_P(WorkedValues, MetricTexts) {
     EXPECT_EQ(v.percentVisible, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(At40m, WorkedValues, ::testing::Values(
-    WorkedRow{"defaults", 900, "90mm", "2.3", "3.0", "1.6M", "2.1M", "40.0M", "100%"},
-    WorkedRow{"monitoring", 45, "4.5mm", "43.6", "58.0", "32.0M", "42.6M", "40.0M", "5%"},
-    WorkedRow{"detection", 90, "9.0mm", "22.6", "30.1", "16.0M", "21.3M", "40.0M", "10%"},
-    WorkedRow{"recognition", 450, "45mm", "4.6", "6.1", "3.2M", "4.3M", "40.0M", "50%"},
-    WorkedRow{"identification", 1080, "108mm", "1.9", "2.5", "1.3M", "1.8M", "40.0M", "120%"}),
+INSTANTIATE_TEST_SUITE_P(
+    At40m, WorkedValues,
+    ::testing::Values(WorkedRow{"defaults", 900, "90mm", "2.3", "3.0", "1.6M", "2.1M", "40.0M", "100%"},
+                      WorkedRow{"monitoring", 45, "4.5mm", "43.6", "58.0", "32.0M", "42.6M", "40.0M", "5%"},
+                      WorkedRow{"detection", 90, "9.0mm", "22.6", "30.1", "16.0M", "21.3M", "40.0M", "10%"},
+                      WorkedRow{"recognition", 450, "45mm", "4.6", "6.1", "3.2M", "4.3M", "40.0M", "50%"},
+                      WorkedRow{"identification", 1080, "108mm", "1.9", "2.5", "1.3M", "1.8M", "40.0M", "120%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Recalculate, DefaultsInImperialAndTheStoredFields) {
@@ -109,13 +110,13 @@ TEST_P(FocalRounding, TextStoredValueAndAngles) {
     EXPECT_EQ(s.VerticalAngle, static_cast<float>(2.0 * std::atan(1.0 / (2.0 * r.stored))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FocalRounding, ::testing::Values(
-    FocalRow{"below_ten_keeps_fraction", 9.96f, "10.0mm", 9.96f},
-    FocalRow{"ten", 10.0f, "10mm", 10.0f},
-    FocalRow{"half_to_even_down", 12.5f, "12mm", 12.0f},
-    FocalRow{"half_to_even_up", 13.5f, "14mm", 14.0f},
-    FocalRow{"just_in_range", 2999.7f, "3000mm", 3000.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FocalRounding,
+                         ::testing::Values(FocalRow{"below_ten_keeps_fraction", 9.96f, "10.0mm", 9.96f},
+                                           FocalRow{"ten", 10.0f, "10mm", 10.0f},
+                                           FocalRow{"half_to_even_down", 12.5f, "12mm", 12.0f},
+                                           FocalRow{"half_to_even_up", 13.5f, "14mm", 14.0f},
+                                           FocalRow{"just_in_range", 2999.7f, "3000mm", 3000.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Recalculate, OutOfRangeShowsOnlyTheLabel) {
     SceneState s = defaultScene();
@@ -181,41 +182,45 @@ TEST_P(Scenes, Texts) {
     v.extendedRange = r.extendedRange;
     v.man = r.man;
     Recalculate(s, v);
-    if (*r.fl) { EXPECT_EQ(v.text(ResultBox::TxtFl), r.fl); }
-    if (*r.vav) { EXPECT_EQ(v.text(ResultBox::TxtVav), r.vav); }
-    if (*r.hav) { EXPECT_EQ(v.text(ResultBox::TxtHav), r.hav); }
-    if (*r.obh) { EXPECT_EQ(v.text(ResultBox::TxtObH), r.obh); }
-    if (*r.obw) { EXPECT_EQ(v.text(ResultBox::TxtObW), r.obw); }
+    if (*r.fl) {
+        EXPECT_EQ(v.text(ResultBox::TxtFl), r.fl);
+    }
+    if (*r.vav) {
+        EXPECT_EQ(v.text(ResultBox::TxtVav), r.vav);
+    }
+    if (*r.hav) {
+        EXPECT_EQ(v.text(ResultBox::TxtHav), r.hav);
+    }
+    if (*r.obh) {
+        EXPECT_EQ(v.text(ResultBox::TxtObH), r.obh);
+    }
+    if (*r.obw) {
+        EXPECT_EQ(v.text(ResultBox::TxtObW), r.obw);
+    }
     EXPECT_EQ(v.text(ResultBox::TxtDistance), r.distanceText);
     EXPECT_EQ(v.percentVisible, r.man);
     EXPECT_EQ(v.percentCaption, r.percent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Scenes, ::testing::Values(
-    SceneRow{"smallest_field", 1440, 4.8f, 1.0f, 2000, true, false, true,
-             "6.7mm", "", "", ".7M", "1.0M", "1.0M", "222%"},
-    SceneRow{"widest_field", 7200, 2.7f, 200.0f, 1, true, true, false,
-             "0.1mm", "173.6", "230.9", "7200.0M", "9576.0M", "200M", ""},
-    SceneRow{"percent_below_half", 1440, 3.6f, 5000.0f, 4, true, true, true,
-             "", "", "", "", "", "5000M", "%"},
-    SceneRow{"percent_one", 1440, 3.6f, 5000.0f, 5, true, true, true,
-             "", "", "", "", "", "5000M", "1%"},
-    SceneRow{"extended_metric", 1440, 3.6f, 5000.0f, 90, true, true, true,
-             "", ".2", ".2", "", "", "5000M", "10%"},
-    SceneRow{"extended_imperial", 1440, 3.6f, 5000.0f, 90, false, true, true,
-             "", ".2", ".2", "", "", "16400ft", "10%"},
-    SceneRow{"zoom_40", 1440, 3.6f, 40.0f, 40, true, false, true,
-             "4.0mm", "", "", "36.0M", "", "40.0M", "4%"},
-    SceneRow{"bar_13_metric", 1440, 3.6f, 1.3f, 900, true, false, true,
-             "", "", "", "", "", "1.3M", "100%"},
-    SceneRow{"imperial_bar_403", 1440, 3.6f, 40.3f, 900, false, false, true,
-             "", "", "", "", "", "132ft", "100%"},
-    SceneRow{"building_at_40m", 7200, 3.6f, 40.0f, 900, true, false, false,
-             "18mm", "", "", "8.0M", "", "40.0M", ""},
-    SceneRow{"building_half_inch", 7200, 4.8f, 40.0f, 900, true, false, false,
-             "24mm", "", "", "", "", "40.0M", ""},
-    SceneRow{"man_half_inch", 1440, 4.8f, 40.0f, 900, true, false, true,
-             "120mm", "", "", "", "", "40.0M", "100%"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Scenes,
+    ::testing::Values(
+        SceneRow{"smallest_field", 1440, 4.8f, 1.0f, 2000, true, false, true, "6.7mm", "", "", ".7M", "1.0M", "1.0M",
+                 "222%"},
+        SceneRow{"widest_field", 7200, 2.7f, 200.0f, 1, true, true, false, "0.1mm", "173.6", "230.9", "7200.0M",
+                 "9576.0M", "200M", ""},
+        SceneRow{"percent_below_half", 1440, 3.6f, 5000.0f, 4, true, true, true, "", "", "", "", "", "5000M", "%"},
+        SceneRow{"percent_one", 1440, 3.6f, 5000.0f, 5, true, true, true, "", "", "", "", "", "5000M", "1%"},
+        SceneRow{"extended_metric", 1440, 3.6f, 5000.0f, 90, true, true, true, "", ".2", ".2", "", "", "5000M", "10%"},
+        SceneRow{"extended_imperial", 1440, 3.6f, 5000.0f, 90, false, true, true, "", ".2", ".2", "", "", "16400ft",
+                 "10%"},
+        SceneRow{"zoom_40", 1440, 3.6f, 40.0f, 40, true, false, true, "4.0mm", "", "", "36.0M", "", "40.0M", "4%"},
+        SceneRow{"bar_13_metric", 1440, 3.6f, 1.3f, 900, true, false, true, "", "", "", "", "", "1.3M", "100%"},
+        SceneRow{"imperial_bar_403", 1440, 3.6f, 40.3f, 900, false, false, true, "", "", "", "", "", "132ft", "100%"},
+        SceneRow{"building_at_40m", 7200, 3.6f, 40.0f, 900, true, false, false, "18mm", "", "", "8.0M", "", "40.0M",
+                 ""},
+        SceneRow{"building_half_inch", 7200, 4.8f, 40.0f, 900, true, false, false, "24mm", "", "", "", "", "40.0M", ""},
+        SceneRow{"man_half_inch", 1440, 4.8f, 40.0f, 900, true, false, true, "120mm", "", "", "", "", "40.0M", "100%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Recalculate, HiddenPercentKeepsItsCaption) {

@@ -40,17 +40,17 @@ TEST_P(Placement, Geometry) {
     EXPECT_EQ(v.geometry->left + v.geometry->width / 2.0, 1600.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Placement, ::testing::Values(
-    PlacementRow{"defaults", 900, 1100, -200, -160, 3600, 2700},
-    PlacementRow{"monitoring", 45, 1100, 1510, 1037, 180, 135},
-    PlacementRow{"detection", 90, 1100, 1420, 974, 360, 270},
-    PlacementRow{"recognition", 450, 1100, 700, 470, 1800, 1350},
-    PlacementRow{"zoom_1_top_not_whole", 1, 1100, 1598, 1098.6, 4, 3},
-    PlacementRow{"zoom_2000", 2000, 1100, -2400, -1700, 8000, 6000},
-    PlacementRow{"identification", 1080, 1500, -560, -12, 4320, 3240},
-    PlacementRow{"offset_far_down", 900, 32700, -200, 31440, 3600, 2700},
-    PlacementRow{"offset_far_up", 900, -32700, -200, -33960, 3600, 2700}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Placement,
+                         ::testing::Values(PlacementRow{"defaults", 900, 1100, -200, -160, 3600, 2700},
+                                           PlacementRow{"monitoring", 45, 1100, 1510, 1037, 180, 135},
+                                           PlacementRow{"detection", 90, 1100, 1420, 974, 360, 270},
+                                           PlacementRow{"recognition", 450, 1100, 700, 470, 1800, 1350},
+                                           PlacementRow{"zoom_1_top_not_whole", 1, 1100, 1598, 1098.6, 4, 3},
+                                           PlacementRow{"zoom_2000", 2000, 1100, -2400, -1700, 8000, 6000},
+                                           PlacementRow{"identification", 1080, 1500, -560, -12, 4320, 3240},
+                                           PlacementRow{"offset_far_down", 900, 32700, -200, 31440, 3600, 2700},
+                                           PlacementRow{"offset_far_up", 900, -32700, -200, -33960, 3600, 2700}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Placement, SizeBeyondSixteenBitsOverflows) {
     SceneState s;

@@ -23,8 +23,7 @@ public:
         auto it = values.find(key(app, section, name));
         return it == values.end() ? std::string(fallback) : it->second;
     }
-    bool write(std::string_view app, std::string_view section, std::string_view name,
-               std::string_view text) override {
+    bool write(std::string_view app, std::string_view section, std::string_view name, std::string_view text) override {
         writes.push_back(std::string(name));
         if (!writable) return false;
         values[key(app, section, name)] = std::string(text);
@@ -58,28 +57,21 @@ TEST_P(LoadMetric, ReadsTheUnitFlag) {
     UnitMarks marks;
     LoadSettings(s, store, marks);
     EXPECT_EQ(s.MetricUnits, r.metric ? -1 : 0);
-    const std::vector<std::string> expected = r.metric
-        ? std::vector<std::string>{"-Imperial", "+Metric"}
-        : std::vector<std::string>{"+Imperial", "-Metric"};
+    const std::vector<std::string> expected =
+        r.metric ? std::vector<std::string>{"-Imperial", "+Metric"} : std::vector<std::string>{"+Imperial", "-Metric"};
     EXPECT_EQ(marks.calls, expected);
     EXPECT_TRUE(store.writes.empty()) << "loading writes nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LoadMetric, ::testing::Values(
-    MetricRow{"absent", std::nullopt, true},
-    MetricRow{"True", "True", true},
-    MetricRow{"False", "False", false},
-    MetricRow{"lower_false", "false", false},
-    MetricRow{"upper_true", "TRUE", true},
-    MetricRow{"zero", "0", false},
-    MetricRow{"one", "1", true},
-    MetricRow{"minus_one", "-1", true},
-    MetricRow{"fraction", "0.0", false},
-    MetricRow{"empty", "", true},
-    MetricRow{"garbage", "metres please", true},
-    MetricRow{"nan", "nan", true},
-    MetricRow{"number_then_text", "0x", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LoadMetric,
+                         ::testing::Values(MetricRow{"absent", std::nullopt, true}, MetricRow{"True", "True", true},
+                                           MetricRow{"False", "False", false}, MetricRow{"lower_false", "false", false},
+                                           MetricRow{"upper_true", "TRUE", true}, MetricRow{"zero", "0", false},
+                                           MetricRow{"one", "1", true}, MetricRow{"minus_one", "-1", true},
+                                           MetricRow{"fraction", "0.0", false}, MetricRow{"empty", "", true},
+                                           MetricRow{"garbage", "metres please", true}, MetricRow{"nan", "nan", true},
+                                           MetricRow{"number_then_text", "0x", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadSettings, LanguageIsReadUnchanged) {
     for (const std::string stored : {"Italiano", "english", "Français", "", "Deutsch "}) {

@@ -34,24 +34,37 @@ TEST_P(ToInt16, RoundsHalfToEvenOrOverflows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ToInt16, ::testing::Values(
-    Int16Row{"half_down_to_even", 0.5, 0}, Int16Row{"half_up_to_even", 1.5, 2}, Int16Row{"two_and_half", 2.5, 2},
-    Int16Row{"negative_half", -2.5, -2}, Int16Row{"near_whole", 180.0000072, 180}, Int16Row{"below_half", 2.4999, 2},
-    Int16Row{"top", 32767.4, 32767}, Int16Row{"above_top", 32767.5, std::nullopt},
-    Int16Row{"bottom", -32768.5, -32768}, Int16Row{"below_bottom", -32768.6, std::nullopt},
-    Int16Row{"nan", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
-    Int16Row{"infinity", std::numeric_limits<double>::infinity(), std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ToInt16,
+                         ::testing::Values(Int16Row{"half_down_to_even", 0.5, 0}, Int16Row{"half_up_to_even", 1.5, 2},
+                                           Int16Row{"two_and_half", 2.5, 2}, Int16Row{"negative_half", -2.5, -2},
+                                           Int16Row{"near_whole", 180.0000072, 180}, Int16Row{"below_half", 2.4999, 2},
+                                           Int16Row{"top", 32767.4, 32767},
+                                           Int16Row{"above_top", 32767.5, std::nullopt},
+                                           Int16Row{"bottom", -32768.5, -32768},
+                                           Int16Row{"below_bottom", -32768.6, std::nullopt},
+                                           Int16Row{"nan", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+                                           Int16Row{"infinity", std::numeric_limits<double>::infinity(), std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FloatingPointFaults, DivisionByZeroAndOverflow) {
     EXPECT_THROW(
         {
-            try { divide(1440, 0); } catch (const RuntimeError& e) { EXPECT_EQ(e.number(), 11); throw; }
+            try {
+                divide(1440, 0);
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), 11);
+                throw;
+            }
         },
         RuntimeError);
     EXPECT_THROW(
         {
-            try { storeSingle(1e39); } catch (const RuntimeError& e) { EXPECT_EQ(e.number(), 6); throw; }
+            try {
+                storeSingle(1e39);
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), 6);
+                throw;
+            }
         },
         RuntimeError);
     EXPECT_EQ(storeSingle(0.1), 0.1f);

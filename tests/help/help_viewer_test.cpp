@@ -46,27 +46,23 @@ private:
     DesktopStub desktop_;
 };
 
-void HelpViewerTest::initTestCase()
-{
+void HelpViewerTest::initTestCase() {
     for (const char* scheme : {"http", "https", "mailto", "file", "ftp"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &desktop_, "open");
 }
 
-void HelpViewerTest::cleanupTestCase()
-{
+void HelpViewerTest::cleanupTestCase() {
     for (const char* scheme : {"http", "https", "mailto", "file", "ftp"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
-void HelpViewerTest::nothingExistsBeforeTheFirstRequest()
-{
+void HelpViewerTest::nothingExistsBeforeTheFirstRequest() {
     QCOMPARE(vistrane::existingHelpViewer(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<HelpViewer*>(w), "a help viewer exists before any request");
 }
 
-void HelpViewerTest::helpFilePath_data()
-{
+void HelpViewerTest::helpFilePath_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("expected");
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Help.chm");
@@ -78,8 +74,7 @@ void HelpViewerTest::helpFilePath_data()
     QTest::newRow("-32768") << -32768 << QString();
 }
 
-void HelpViewerTest::helpFilePath()
-{
+void HelpViewerTest::helpFilePath() {
     QFETCH(int, number);
     QFETCH(QString, expected);
     const QString cwd = QDir::currentPath();
@@ -89,8 +84,7 @@ void HelpViewerTest::helpFilePath()
     QCOMPARE(path, expected);
 }
 
-void HelpViewerTest::contentsAndIndexOpenTheProgramsHelpWhateverTheWorkingDirectory()
-{
+void HelpViewerTest::contentsAndIndexOpenTheProgramsHelpWhateverTheWorkingDirectory() {
     // A Help.chm in the working directory must not be taken instead.
     QTemporaryDir elsewhere;
     QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHM), elsewhere.filePath(QStringLiteral("Help.chm"))));
@@ -120,8 +114,7 @@ void HelpViewerTest::contentsAndIndexOpenTheProgramsHelpWhateverTheWorkingDirect
     QDir::setCurrent(cwd);
 }
 
-void HelpViewerTest::indexFilterFindsAKeywordAndOpensItsPage()
-{
+void HelpViewerTest::indexFilterFindsAKeywordAndOpensItsPage() {
     HTMLHelp::ShowHelpIndex(1);
     HelpViewer* viewer = vistrane::existingHelpViewer();
     QTest::keyClicks(viewer->indexFilter(), QStringLiteral("extended"));
@@ -133,15 +126,13 @@ void HelpViewerTest::indexFilterFindsAKeywordAndOpensItsPage()
     QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("20000 m")));
 }
 
-HelpViewer* HelpViewerTest::fixtureViewer()
-{
+HelpViewer* HelpViewerTest::fixtureViewer() {
     HelpViewer* viewer = vistrane::helpViewer();
     viewer->display(QStringLiteral(FIXTURE_CHM), HelpViewer::Mode::Contents);
     return viewer;
 }
 
-void HelpViewerTest::pageShowsItsPicture()
-{
+void HelpViewerTest::pageShowsItsPicture() {
     HelpViewer* viewer = fixtureViewer();
     QVERIFY2(viewer->error().isEmpty(), qPrintable(viewer->error()));
     QCOMPARE(viewer->browser()->source().path(), QStringLiteral("/first.htm"));
@@ -155,24 +146,31 @@ void HelpViewerTest::pageShowsItsPicture()
     QVERIFY2(found, "the page's picture is not shown");
 }
 
-void HelpViewerTest::links_data()
-{
+void HelpViewerTest::links_data() {
     QTest::addColumn<QString>("link");
-    QTest::addColumn<QString>("pageAfter");   // path shown after the click
+    QTest::addColumn<QString>("pageAfter"); // path shown after the click
     QTest::addColumn<bool>("toDesktop");
-    QTest::newRow("relative page") << "sub/second.htm" << "/sub/second.htm" << false;
-    QTest::newRow("page with fragment") << "sub/second.htm#top" << "/sub/second.htm" << false;
-    QTest::newRow("ms-its link") << "ms-its:fixture.chm::/sub/second.htm" << "/sub/second.htm" << false;
-    QTest::newRow("http") << "http://example.com/" << "/first.htm" << true;
-    QTest::newRow("https") << "https://example.com/a" << "/first.htm" << true;
-    QTest::newRow("mailto") << "mailto:someone@example.com" << "/first.htm" << true;
-    QTest::newRow("file") << "file:///etc/passwd" << "/first.htm" << false;
-    QTest::newRow("ftp") << "ftp://example.com/x" << "/first.htm" << false;
-    QTest::newRow("javascript") << "javascript:alert(1)" << "/first.htm" << false;
+    QTest::newRow("relative page") << "sub/second.htm"
+                                   << "/sub/second.htm" << false;
+    QTest::newRow("page with fragment") << "sub/second.htm#top"
+                                        << "/sub/second.htm" << false;
+    QTest::newRow("ms-its link") << "ms-its:fixture.chm::/sub/second.htm"
+                                 << "/sub/second.htm" << false;
+    QTest::newRow("http") << "http://example.com/"
+                          << "/first.htm" << true;
+    QTest::newRow("https") << "https://example.com/a"
+                           << "/first.htm" << true;
+    QTest::newRow("mailto") << "mailto:someone@example.com"
+                            << "/first.htm" << true;
+    QTest::newRow("file") << "file:///etc/passwd"
+                          << "/first.htm" << false;
+    QTest::newRow("ftp") << "ftp://example.com/x"
+                         << "/first.htm" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)"
+                                << "/first.htm" << false;
 }
 
-void HelpViewerTest::links()
-{
+void HelpViewerTest::links() {
     QFETCH(QString, link);
     QFETCH(QString, pageAfter);
     QFETCH(bool, toDesktop);
@@ -184,15 +182,13 @@ void HelpViewerTest::links()
     QCOMPARE(desktop_.opened, toDesktop ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
 }
 
-void HelpViewerTest::missingPageInTheFileGivesAMessage()
-{
+void HelpViewerTest::missingPageInTheFileGivesAMessage() {
     HelpViewer* viewer = fixtureViewer();
     viewer->browser()->showTopic(QStringLiteral("nowhere.htm"));
     QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("no page /nowhere.htm")));
 }
 
-void HelpViewerTest::damagedFiles_data()
-{
+void HelpViewerTest::damagedFiles_data() {
     QTest::addColumn<QByteArray>("content"); // null: no file at all
     QFile f(QStringLiteral(FIXTURE_CHM));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -205,8 +201,7 @@ void HelpViewerTest::damagedFiles_data()
     QTest::newRow("truncated at half") << good.left(good.size() / 2);
 }
 
-void HelpViewerTest::damagedFiles()
-{
+void HelpViewerTest::damagedFiles() {
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Help.chm"));
@@ -225,8 +220,7 @@ void HelpViewerTest::damagedFiles()
     QVERIFY2(shown.contains(QStringLiteral("Help cannot be shown")) && shown.contains(path), qPrintable(shown));
 }
 
-void HelpViewerTest::brokenSitemapStillShowsTheStartPage()
-{
+void HelpViewerTest::brokenSitemapStillShowsTheStartPage() {
     HelpViewer* viewer = vistrane::helpViewer();
     viewer->display(QStringLiteral(BROKEN_SITEMAP_CHM), HelpViewer::Mode::Contents);
     QVERIFY2(viewer->error().isEmpty(), qPrintable(viewer->error()));

@@ -21,8 +21,7 @@ class QueueDialog : public vistrane::PrinterDialog {
 public:
     int copies = 2;
     QString title;
-    bool exec(QPrinter& printer, QWidget*) override
-    {
+    bool exec(QPrinter& printer, QWidget*) override {
         printer.setPrinterName(queue);
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setDocName(title);
@@ -34,14 +33,14 @@ public:
 class Area : public QWidget {
 public:
     Area() { resize(200, 100); }
+
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0, 160, 0)); }
 };
 
 // Where cups-pdf puts its files: its "Out" directory (for the user the job
 // runs as) and the directory for anonymous jobs.
-QStringList outputDirectories()
-{
+QStringList outputDirectories() {
     QString out = QStringLiteral("${HOME}/PDF");
     QString anon = QStringLiteral("/var/spool/cups-pdf/ANONYMOUS");
     QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
@@ -65,13 +64,11 @@ QStringList outputDirectories()
     return dirs;
 }
 
-QString findOutput(const QString& title)
-{
+QString findOutput(const QString& title) {
     for (const QString& d : outputDirectories()) {
         const QFileInfoList files = QDir(d).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
         for (const QFileInfo& f : files)
-            if (f.fileName().contains(title))
-                return f.absoluteFilePath();
+            if (f.fileName().contains(title)) return f.absoluteFilePath();
     }
     return {};
 }
@@ -84,8 +81,7 @@ private slots:
     void twoCopiesReachTheQueueAsTwoPrintouts();
 };
 
-void PrintQueueTest::twoCopiesReachTheQueueAsTwoPrintouts()
-{
+void PrintQueueTest::twoCopiesReachTheQueueAsTwoPrintouts() {
     if (QPrinterInfo::printerInfo(queue).isNull())
         QSKIP("No CUPS queue VistraneTest: CUPS could not be started here (see tests/print_queue.sh).");
 
@@ -101,11 +97,11 @@ void PrintQueueTest::twoCopiesReachTheQueueAsTwoPrintouts()
     int pages = -1;
     while (waited.elapsed() < 30000) {
         pdf = findOutput(dialog.title);
-        if (!pdf.isEmpty() && (pages = pdfcheck::pageCount(pdf)) > 0)
-            break;
+        if (!pdf.isEmpty() && (pages = pdfcheck::pageCount(pdf)) > 0) break;
         QTest::qWait(200);
     }
-    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF from cups-pdf in %1").arg(outputDirectories().join(QLatin1Char(' ')))));
+    QVERIFY2(!pdf.isEmpty(),
+             qPrintable(QStringLiteral("no PDF from cups-pdf in %1").arg(outputDirectories().join(QLatin1Char(' ')))));
     QCOMPARE(pages, 2);
     for (int page = 1; page <= 2; ++page)
         QVERIFY(pdfcheck::contains(pdfcheck::renderPage(pdf, page), QColor(0, 160, 0)));

@@ -20,8 +20,7 @@ public:
     int copies = 1;
     QString outputFile;
     int shown = 0;
-    bool exec(QPrinter& printer, QWidget*) override
-    {
+    bool exec(QPrinter& printer, QWidget*) override {
         ++shown;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(outputFile);
@@ -37,9 +36,9 @@ public:
     QColor left = Qt::red;
     QColor right = Qt::blue;
     TwoColourArea() { resize(240, 120); }
+
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(0, 0, width() / 2, height(), left);
         p.fillRect(width() / 2, 0, width() - width() / 2, height(), right);
@@ -59,8 +58,7 @@ private:
     QTemporaryDir dir_;
 };
 
-void PrintScreenTest::copies_data()
-{
+void PrintScreenTest::copies_data() {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<int>("copies");
     QTest::addColumn<int>("pages"); // 0: no printout at all
@@ -71,8 +69,7 @@ void PrintScreenTest::copies_data()
     QTest::newRow("three copies") << true << 3 << 3;
 }
 
-void PrintScreenTest::copies()
-{
+void PrintScreenTest::copies() {
     QFETCH(bool, accept);
     QFETCH(int, copies);
     QFETCH(int, pages);
@@ -97,8 +94,7 @@ void PrintScreenTest::copies()
     }
 }
 
-void PrintScreenTest::printsTheCurrentImage()
-{
+void PrintScreenTest::printsTheCurrentImage() {
     TwoColourArea area;
     area.left = Qt::green;
     area.right = Qt::yellow;
@@ -112,8 +108,7 @@ void PrintScreenTest::printsTheCurrentImage()
     QVERIFY(!pdfcheck::contains(last, Qt::red));
 }
 
-void PrintScreenTest::printerThatCannotStartEndsSilently()
-{
+void PrintScreenTest::printerThatCannotStartEndsSilently() {
     TwoColourArea area;
     FakePrinterDialog dialog;
     dialog.copies = 2;
@@ -126,8 +121,7 @@ void PrintScreenTest::printerThatCannotStartEndsSilently()
 
 // Without a dialog of its own the command shows the system's printer
 // dialog; Cancel there ends it with nothing printed.
-void PrintScreenTest::systemDialogCancelled()
-{
+void PrintScreenTest::systemDialogCancelled() {
     TwoColourArea area;
     area.show();
     bool sawPrintDialog = false;

@@ -19,8 +19,7 @@ namespace {
 
 constexpr QSize kMonitor(213, 160);
 
-QImage monitorDevice(qreal dpr)
-{
+QImage monitorDevice(qreal dpr) {
     QImage image((QSizeF(kMonitor) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     return image;
@@ -28,8 +27,7 @@ QImage monitorDevice(qreal dpr)
 
 // The picture at the largest zoom: 8000 by 6000 twips, centred on the
 // monitor's middle line.
-void BM_PaintZoomedRepeated(benchmark::State& state)
-{
+void BM_PaintZoomedRepeated(benchmark::State& state) {
     const qreal dpr = static_cast<qreal>(state.range(0));
     QImage device = monitorDevice(dpr);
     const QRectF target(-160, -113.3, 533.33, 400);
@@ -41,8 +39,7 @@ void BM_PaintZoomedRepeated(benchmark::State& state)
 BENCHMARK(BM_PaintZoomedRepeated)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Every bar step changes the size, so every paint renders afresh.
-void BM_PaintZoomedEachStepNewSize(benchmark::State& state)
-{
+void BM_PaintZoomedEachStepNewSize(benchmark::State& state) {
     const qreal dpr = static_cast<qreal>(state.range(0));
     const auto picture = static_cast<Picture>(state.range(1));
     QImage device = monitorDevice(dpr);
@@ -62,16 +59,14 @@ BENCHMARK(BM_PaintZoomedEachStepNewSize)
     ->Unit(benchmark::kMicrosecond);
 
 // What the window needs at start: the icon object, with nothing rendered yet.
-void BM_MainIconCreation(benchmark::State& state)
-{
+void BM_MainIconCreation(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(pictures::icon(Picture::MainIcon));
 }
 BENCHMARK(BM_MainIconCreation);
 
 // Setting the window icon on X11 renders every size the icon offers.
-void BM_WindowIconAllSizesUncached(benchmark::State& state)
-{
+void BM_WindowIconAllSizesUncached(benchmark::State& state) {
     const QIcon icon = pictures::icon(Picture::MainIcon);
     for (auto _ : state) {
         vistrane::pictures::pixmapCache().clear();
@@ -82,8 +77,7 @@ void BM_WindowIconAllSizesUncached(benchmark::State& state)
 BENCHMARK(BM_WindowIconAllSizesUncached)->Unit(benchmark::kMicrosecond);
 
 // The one-time cost of reading a drawing, paid the first time it is shown.
-void BM_ParseDrawing(benchmark::State& state)
-{
+void BM_ParseDrawing(benchmark::State& state) {
     const QString names[] = {QStringLiteral(":/vistrane/pictures/main-icon.svg"),
                              QStringLiteral(":/vistrane/pictures/car.svg")};
     const QString& name = names[state.range(0)];
@@ -96,10 +90,8 @@ BENCHMARK(BM_ParseDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -15,20 +15,17 @@ Q_DECLARE_METATYPE(Picture)
 
 namespace {
 
-int colourDistance(QRgb a, QRgb b)
-{
+int colourDistance(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-QImage render(Picture p, QSize size, qreal dpr = 1.0)
-{
+QImage render(Picture p, QSize size, qreal dpr = 1.0) {
     return pictures::pixmap(p, size, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // Rows (or columns) holding at least `minCount` pixels unlike the background.
 // The count threshold leaves out thin strokes such as the car's aerial.
-QPair<int, int> subjectExtent(const QImage& image, QRgb background, Qt::Orientation along, int minCount)
-{
+QPair<int, int> subjectExtent(const QImage& image, QRgb background, Qt::Orientation along, int minCount) {
     const int lines = along == Qt::Vertical ? image.height() : image.width();
     const int length = along == Qt::Vertical ? image.width() : image.height();
     int first = -1;
@@ -40,8 +37,7 @@ QPair<int, int> subjectExtent(const QImage& image, QRgb background, Qt::Orientat
             count += colourDistance(c, background) > 60 ? 1 : 0;
         }
         if (count >= minCount) {
-            if (first < 0)
-                first = i;
+            if (first < 0) first = i;
             last = i;
         }
     }
@@ -49,8 +45,7 @@ QPair<int, int> subjectExtent(const QImage& image, QRgb background, Qt::Orientat
 }
 
 // Mean difference per channel between two images of the same size.
-double meanDifference(const QImage& a, const QImage& b)
-{
+double meanDifference(const QImage& a, const QImage& b) {
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
@@ -61,8 +56,7 @@ double meanDifference(const QImage& a, const QImage& b)
     return sum / (4.0 * a.width() * a.height());
 }
 
-const char* resourceOf(Picture p)
-{
+const char* resourceOf(Picture p) {
     switch (p) {
     case Picture::Man: return ":/vistrane/pictures/man.svg";
     case Picture::Car: return ":/vistrane/pictures/car.svg";
@@ -96,8 +90,7 @@ private slots:
     void installedIconFiles();
 };
 
-void PicturesTest::targetProportions_data()
-{
+void PicturesTest::targetProportions_data() {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QRect>("subject"); // the rows and columns the subject is drawn to fill, inclusive
@@ -105,12 +98,10 @@ void PicturesTest::targetProportions_data()
     QTest::newRow("man") << Picture::Man << QColor(0, 0, 0) << QRect(QPoint(217, 51), QPoint(567, 556));
     QTest::newRow("car") << Picture::Car << QColor(255, 255, 255) << QRect(QPoint(64, 41), QPoint(736, 566));
     // The building's ground is the monitor's own green so that the two merge.
-    QTest::newRow("building") << Picture::Building << QColor(0, 128, 0)
-                              << QRect(QPoint(118, 45), QPoint(697, 560));
+    QTest::newRow("building") << Picture::Building << QColor(0, 128, 0) << QRect(QPoint(118, 45), QPoint(697, 560));
 }
 
-void PicturesTest::targetProportions()
-{
+void PicturesTest::targetProportions() {
     QFETCH(Picture, picture);
     QFETCH(QColor, background);
     QFETCH(QRect, subject);
@@ -129,18 +120,16 @@ void PicturesTest::targetProportions()
     QVERIFY2(std::abs(columns.second - subject.right()) <= kTolerance, qPrintable(QString::number(columns.second)));
 }
 
-void PicturesTest::staysInsideItsFrame_data()
-{
+void PicturesTest::staysInsideItsFrame_data() {
     QTest::addColumn<Picture>("picture");
-    const char* const names[] = {"main icon", "about icon", "target icon", "camera", "man", "car",
-                                 "building", "banner", "active banner", "hand cursor", "up arrow"};
+    const char* const names[] = {"main icon", "about icon", "target icon",   "camera",      "man",     "car",
+                                 "building",  "banner",     "active banner", "hand cursor", "up arrow"};
     static_assert(std::size(names) == pictures::kPictureCount);
     for (int i = 0; i < pictures::kPictureCount; ++i)
         QTest::newRow(names[i]) << static_cast<Picture>(i);
 }
 
-void PicturesTest::staysInsideItsFrame()
-{
+void PicturesTest::staysInsideItsFrame() {
     QFETCH(Picture, picture);
     const QSize size = pictures::naturalSize(picture);
     constexpr int kMargin = 60;
@@ -156,15 +145,13 @@ void PicturesTest::staysInsideItsFrame()
         for (int x = 0; x < canvas.width(); ++x) {
             const bool inside = frame.contains(x, y);
             const int alpha = qAlpha(canvas.pixel(x, y));
-            if (!inside)
-                QVERIFY2(alpha == 0, qPrintable(QStringLiteral("drawn at %1,%2").arg(x).arg(y)));
+            if (!inside) QVERIFY2(alpha == 0, qPrintable(QStringLiteral("drawn at %1,%2").arg(x).arg(y)));
             painted += inside && alpha > 0 ? 1 : 0;
         }
     QVERIFY(painted > frame.width() * frame.height() / 20);
 }
 
-void PicturesTest::transparentCorners_data()
-{
+void PicturesTest::transparentCorners_data() {
     QTest::addColumn<Picture>("picture");
     QTest::newRow("main icon") << Picture::MainIcon;
     QTest::newRow("about icon") << Picture::AboutIcon;
@@ -176,32 +163,30 @@ void PicturesTest::transparentCorners_data()
     QTest::newRow("up arrow") << Picture::UpArrow;
 }
 
-void PicturesTest::transparentCorners()
-{
+void PicturesTest::transparentCorners() {
     QFETCH(Picture, picture);
     const QSize size = pictures::naturalSize(picture);
     // The small icons are shown at half size too; the corners must stay clear there.
     for (QSize s : {size, size / 2, size * 2}) {
         const QImage image = render(picture, s);
         QCOMPARE(image.size(), s);
-        for (QPoint corner : {QPoint(0, 0), QPoint(s.width() - 1, 0), QPoint(0, s.height() - 1),
-                              QPoint(s.width() - 1, s.height() - 1)})
-            QVERIFY2(qAlpha(image.pixel(corner)) == 0,
-                     qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(s.width()).arg(s.height())
-                                    .arg(corner.x()).arg(corner.y())));
+        for (QPoint corner :
+             {QPoint(0, 0), QPoint(s.width() - 1, 0), QPoint(0, s.height() - 1), QPoint(s.width() - 1, s.height() - 1)})
+            QVERIFY2(
+                qAlpha(image.pixel(corner)) == 0,
+                qPrintable(
+                    QStringLiteral("%1x%2 at %3,%4").arg(s.width()).arg(s.height()).arg(corner.x()).arg(corner.y())));
     }
 }
 
-void PicturesTest::bannerKeepsNameAboveLowerLine_data()
-{
+void PicturesTest::bannerKeepsNameAboveLowerLine_data() {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QColor>("lowerColour");
     QTest::newRow("inactive") << Picture::BannerInactive << QColor(24, 0, 157);
     QTest::newRow("active") << Picture::BannerActive << QColor(0, 0, 255);
 }
 
-void PicturesTest::bannerKeepsNameAboveLowerLine()
-{
+void PicturesTest::bannerKeepsNameAboveLowerLine() {
     QFETCH(Picture, picture);
     QFETCH(QColor, lowerColour);
     QCOMPARE(pictures::naturalSize(picture), QSize(243, 58));
@@ -213,8 +198,7 @@ void PicturesTest::bannerKeepsNameAboveLowerLine()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
-            if (qAlpha(c) < 128)
-                continue;
+            if (qAlpha(c) < 128) continue;
             if (y < 36)
                 nameBlue += colourDistance(c, kNameBlue) < 20 ? 1 : 0;
             else if (y >= 40)
@@ -226,8 +210,7 @@ void PicturesTest::bannerKeepsNameAboveLowerLine()
     QVERIFY(lowerLine > 100);
 }
 
-void PicturesTest::pixmapAtDevicePixelRatio_data()
-{
+void PicturesTest::pixmapAtDevicePixelRatio_data() {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QSize>("logical");
     QTest::addColumn<qreal>("dpr");
@@ -237,8 +220,7 @@ void PicturesTest::pixmapAtDevicePixelRatio_data()
     QTest::newRow("icon at 2") << Picture::AboutIcon << QSize(16, 16) << 2.0;
 }
 
-void PicturesTest::pixmapAtDevicePixelRatio()
-{
+void PicturesTest::pixmapAtDevicePixelRatio() {
     QFETCH(Picture, picture);
     QFETCH(QSize, logical);
     QFETCH(qreal, dpr);
@@ -250,8 +232,7 @@ void PicturesTest::pixmapAtDevicePixelRatio()
     QCOMPARE(pictures::pixmap(picture, logical, dpr).cacheKey(), pm.cacheKey());
 }
 
-void PicturesTest::paintMatchesDirectRendering_data()
-{
+void PicturesTest::paintMatchesDirectRendering_data() {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QSize>("canvas"); // logical size of the paint device
     QTest::addColumn<qreal>("dpr");
@@ -259,18 +240,14 @@ void PicturesTest::paintMatchesDirectRendering_data()
 
     QTest::newRow("fits the monitor") << Picture::Man << QSize(213, 160) << 1.0 << QRectF(0, 0, 213, 160);
     QTest::newRow("fits the monitor at 2") << Picture::Car << QSize(213, 160) << 2.0 << QRectF(0, 0, 213, 160);
-    QTest::newRow("small and off centre") << Picture::Building << QSize(213, 160) << 1.0
-                                          << QRectF(90, 70, 40, 30);
-    QTest::newRow("zoomed far beyond the monitor") << Picture::Man << QSize(213, 160) << 2.0
-                                                   << QRectF(-160, -20, 533.33, 400);
-    QTest::newRow("fractional place") << Picture::Car << QSize(213, 160) << 1.0
-                                      << QRectF(10.4, 7.6, 120.5, 90.375);
-    QTest::newRow("huge zoom") << Picture::Building << QSize(213, 160) << 1.0
-                               << QRectF(-4000, -3000, 8000, 6000);
+    QTest::newRow("small and off centre") << Picture::Building << QSize(213, 160) << 1.0 << QRectF(90, 70, 40, 30);
+    QTest::newRow("zoomed far beyond the monitor")
+        << Picture::Man << QSize(213, 160) << 2.0 << QRectF(-160, -20, 533.33, 400);
+    QTest::newRow("fractional place") << Picture::Car << QSize(213, 160) << 1.0 << QRectF(10.4, 7.6, 120.5, 90.375);
+    QTest::newRow("huge zoom") << Picture::Building << QSize(213, 160) << 1.0 << QRectF(-4000, -3000, 8000, 6000);
 }
 
-void PicturesTest::paintMatchesDirectRendering()
-{
+void PicturesTest::paintMatchesDirectRendering() {
     QFETCH(Picture, picture);
     QFETCH(QSize, canvas);
     QFETCH(qreal, dpr);
@@ -296,12 +273,10 @@ void PicturesTest::paintMatchesDirectRendering()
         svg.render(&painter, target);
     }
     // Snapping to whole device pixels moves edges by up to half a pixel.
-    QVERIFY2(meanDifference(viaLoader, direct) < 3.0,
-             qPrintable(QString::number(meanDifference(viaLoader, direct))));
+    QVERIFY2(meanDifference(viaLoader, direct) < 3.0, qPrintable(QString::number(meanDifference(viaLoader, direct))));
 }
 
-void PicturesTest::paintFollowsMovedPicture()
-{
+void PicturesTest::paintFollowsMovedPicture() {
     // The Up and Down buttons move a zoomed picture under the same size: a
     // cached rendering must not be shown at the old place.
     const QRectF first(-100, -200, 533, 400);
@@ -321,8 +296,7 @@ void PicturesTest::paintFollowsMovedPicture()
     QVERIFY(meanDifference(image, expected) < 1.0);
 }
 
-void PicturesTest::iconServesEverySize()
-{
+void PicturesTest::iconServesEverySize() {
     const QIcon icon = pictures::icon(Picture::MainIcon);
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
@@ -341,21 +315,19 @@ void PicturesTest::iconServesEverySize()
     QVERIFY(!icon.pixmap(QSize(32, 32), QIcon::Disabled).isNull());
 }
 
-void PicturesTest::handCursorHotSpotIsFingerTip()
-{
+void PicturesTest::handCursorHotSpotIsFingerTip() {
     const QCursor cursor = pictures::cursor(Picture::HandCursor);
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), QPoint(12, 1));
     const QImage image = cursor.pixmap().toImage();
     QCOMPARE(image.size(), QSize(32, 32));
-    QVERIFY(qAlpha(image.pixel(12, 1)) > 128); // the finger tip's outline
+    QVERIFY(qAlpha(image.pixel(12, 1)) > 128);    // the finger tip's outline
     QCOMPARE(qAlpha(image.pixel(12, 1 + 30)), 0); // below the cuff
     for (int x = 0; x < 32; ++x)
         QVERIFY(x >= 10 && x <= 15 ? true : qAlpha(image.pixel(x, 1)) == 0); // only the finger reaches row 1
 }
 
-void PicturesTest::badInputDrawsNothing()
-{
+void PicturesTest::badInputDrawsNothing() {
     const auto unknown = static_cast<Picture>(pictures::kPictureCount + 3);
     QVERIFY(pictures::naturalSize(unknown).isEmpty());
     QVERIFY(pictures::pixmap(unknown, {32, 32}).isNull());
@@ -383,11 +355,9 @@ void PicturesTest::badInputDrawsNothing()
             QCOMPARE(qAlpha(image.pixel(x, y)), 0);
 }
 
-void PicturesTest::installedIconFiles()
-{
+void PicturesTest::installedIconFiles() {
     const QString dir = qEnvironmentVariable("VISTRANE_ICON_DIR");
-    if (dir.isEmpty())
-        QSKIP("VISTRANE_ICON_DIR names the built icon files; ctest sets it");
+    if (dir.isEmpty()) QSKIP("VISTRANE_ICON_DIR names the built icon files; ctest sets it");
     for (int s : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QImage image(QStringLiteral("%1/vistrane-%2.png").arg(dir).arg(s));
         QCOMPARE(image.size(), QSize(s, s));

@@ -69,8 +69,7 @@ void AboutTest::closes() {
         QVERIFY(f.window->isEnabled());
         QCOMPARE(f.about->window()->label1()->text(), QStringLiteral("Vistrane Version 1.2.0"));
     }
-    if (how == "ok" || how == "enter")
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.c().HsbZoom));
+    if (how == "ok" || how == "enter") QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.c().HsbZoom));
 }
 
 void AboutTest::mainWindowCannotCloseWhileDisabled() {

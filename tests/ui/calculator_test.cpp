@@ -29,14 +29,13 @@ struct Results {
 };
 
 Results results(const ui::MainControls& c) {
-    return {c.TxtFl->text(), c.TxtVav->text(), c.TxtHav->text(), c.TxtObH->text(),
+    return {c.TxtFl->text(),  c.TxtVav->text(),      c.TxtHav->text(),    c.TxtObH->text(),
             c.TxtObW->text(), c.TxtDistance->text(), c.LblPercent->text()};
 }
 
 bool sameGeometry(const TargetGeometry& a, const TargetGeometry& b) {
     return a.left == b.left && qAbs(a.top - b.top) < 1e-9 && a.width == b.width && a.height == b.height;
 }
-
 
 // A thumb dragged to `value` and let go: one change, on release.
 void dragTo(QScrollBar* bar, int value) {
@@ -143,16 +142,18 @@ void CalculatorTest::unknownLanguageKeepsTheLayoutCaptions() {
     QCOMPARE(f.m().MnuSettings->title(), QStringLiteral("&Settings"));
     QCOMPARE(f.m().MnuPrintScreen->text(), QStringLiteral("P&rint Screen"));
     QCOMPARE(f.c().LblDistance->text(), QStringLiteral("Object Distance "));
-    const QList<QAction*> languages{f.m().MnuEnglish, f.m().MnuFrancais, f.m().MnuEspanol,
-                                    f.m().MnuItaliano, f.m().MnuDeutsch, f.m().MnuPortuguese};
-    for (QAction* a : languages) QVERIFY(!a->isChecked());
+    const QList<QAction*> languages{f.m().MnuEnglish,  f.m().MnuFrancais, f.m().MnuEspanol,
+                                    f.m().MnuItaliano, f.m().MnuDeutsch,  f.m().MnuPortuguese};
+    for (QAction* a : languages)
+        QVERIFY(!a->isChecked());
     // Switching units writes the unknown key back unchanged.
     f.m().MnuImperial->trigger();
     QCOMPARE(f.stored(QStringLiteral("Language")), std::optional<QString>(QStringLiteral("english")));
     // The first choice checks exactly one item and stores a valid key.
     f.m().MnuDeutsch->trigger();
     int checked = 0;
-    for (QAction* a : languages) checked += a->isChecked();
+    for (QAction* a : languages)
+        checked += a->isChecked();
     QCOMPARE(checked, 1);
     QCOMPARE(f.stored(QStringLiteral("Language")), std::optional<QString>(QStringLiteral("Deutsch")));
 }
@@ -345,7 +346,8 @@ void CalculatorTest::upAndDownStayWithinSixteenBits() {
     MainWindowFixture f;
     f.start();
     const auto& c = f.c();
-    for (int i = 0; i < 316; ++i) click(c.CmdUp);
+    for (int i = 0; i < 316; ++i)
+        click(c.CmdUp);
     QCOMPARE(f.scene.ImageOffset, 32700);
     const TargetGeometry far = c.ImgObject->twipGeometry();
     QCOMPARE(far.top, 32700 - 1260.0);
@@ -356,7 +358,8 @@ void CalculatorTest::upAndDownStayWithinSixteenBits() {
     QCOMPARE(results(c).fl, before.fl);
 
     click(c.CmdReset);
-    for (int i = 0; i < 338; ++i) click(c.CmdDown);
+    for (int i = 0; i < 338; ++i)
+        click(c.CmdDown);
     QCOMPARE(f.scene.ImageOffset, -32700);
     click(c.CmdDown);
     QCOMPARE(f.scene.ImageOffset, -32700);
@@ -368,10 +371,14 @@ void CalculatorTest::presets_data() {
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("focal");
     QTest::addColumn<int>("offset");
-    QTest::newRow("Monitoring") << "MnuMonitoring" << 45 << "5%" << "4.5mm" << 1100;
-    QTest::newRow("Detection") << "MnuDetection" << 90 << "10%" << "9.0mm" << 1100;
-    QTest::newRow("Recognition") << "MnuRecognition" << 450 << "50%" << "45mm" << 1100;
-    QTest::newRow("Identification") << "MnuIdentification" << 1080 << "120%" << "108mm" << 1500;
+    QTest::newRow("Monitoring") << "MnuMonitoring" << 45 << "5%"
+                                << "4.5mm" << 1100;
+    QTest::newRow("Detection") << "MnuDetection" << 90 << "10%"
+                               << "9.0mm" << 1100;
+    QTest::newRow("Recognition") << "MnuRecognition" << 450 << "50%"
+                                 << "45mm" << 1100;
+    QTest::newRow("Identification") << "MnuIdentification" << 1080 << "120%"
+                                    << "108mm" << 1500;
 }
 
 void CalculatorTest::presets() {
@@ -398,7 +405,8 @@ void CalculatorTest::presets() {
 void CalculatorTest::identificationAfterUpAndDown() {
     MainWindowFixture f;
     f.start();
-    for (int i = 0; i < 3; ++i) click(f.c().CmdUp);
+    for (int i = 0; i < 3; ++i)
+        click(f.c().CmdUp);
     f.m().MnuIdentification->trigger();
     QVERIFY(sameGeometry(f.c().ImgObject->twipGeometry(), {-560, -12, 4320, 3240}));
     click(f.c().CmdDown);
@@ -424,11 +432,21 @@ void CalculatorTest::targets_data() {
     QTest::addColumn<QString>("focal");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("presets");
-    QTest::newRow("man, 1/3") << "OptMan" << "Opt33" << "90mm" << QColor(0, 0, 0) << true;
-    QTest::newRow("man, 1/2") << "OptMan" << "Opt50" << "120mm" << QColor(0, 0, 0) << true;
-    QTest::newRow("building, 1/3") << "OptBuild" << "Opt33" << "18mm" << QColor(0, 128, 0) << false;
-    QTest::newRow("building, 1/2") << "OptBuild" << "Opt50" << "24mm" << QColor(0, 128, 0) << false;
-    QTest::newRow("car, 1/3") << "OptCar" << "Opt33" << "101mm" << QColor(255, 255, 255) << false;
+    QTest::newRow("man, 1/3") << "OptMan"
+                              << "Opt33"
+                              << "90mm" << QColor(0, 0, 0) << true;
+    QTest::newRow("man, 1/2") << "OptMan"
+                              << "Opt50"
+                              << "120mm" << QColor(0, 0, 0) << true;
+    QTest::newRow("building, 1/3") << "OptBuild"
+                                   << "Opt33"
+                                   << "18mm" << QColor(0, 128, 0) << false;
+    QTest::newRow("building, 1/2") << "OptBuild"
+                                   << "Opt50"
+                                   << "24mm" << QColor(0, 128, 0) << false;
+    QTest::newRow("car, 1/3") << "OptCar"
+                              << "Opt33"
+                              << "101mm" << QColor(255, 255, 255) << false;
 }
 
 void CalculatorTest::targets() {
@@ -474,8 +492,7 @@ void CalculatorTest::germanCaptions() {
     QCOMPARE(f.c().ChkXRange->text(), QStringLiteral("Ausgedehnte Strecke"));
     QCOMPARE(f.m().MnuAbout->text(), QStringLiteral("über"));
     QVERIFY(f.m().MnuDeutsch->isChecked());
-    for (QAction* a : {f.m().MnuEnglish, f.m().MnuFrancais, f.m().MnuEspanol, f.m().MnuItaliano,
-                       f.m().MnuPortuguese})
+    for (QAction* a : {f.m().MnuEnglish, f.m().MnuFrancais, f.m().MnuEspanol, f.m().MnuItaliano, f.m().MnuPortuguese})
         QVERIFY(!a->isChecked());
     QCOMPARE(f.stored(QStringLiteral("Language")), std::optional<QString>(QStringLiteral("Deutsch")));
     QCOMPARE(f.stored(QStringLiteral("Metric")), std::optional<QString>(QStringLiteral("True")));
@@ -562,8 +579,7 @@ void CalculatorTest::helpAndPrintCommands() {
     f.m().MnuContents->trigger();
     f.m().MnuIndex->trigger();
     f.m().MnuPrintScreen->trigger();
-    QCOMPARE(f.commands.calls,
-             (QStringList{"contents 1", "index 1", "print ClientArea"}));
+    QCOMPARE(f.commands.calls, (QStringList{"contents 1", "index 1", "print ClientArea"}));
 }
 
 QTEST_MAIN(CalculatorTest)

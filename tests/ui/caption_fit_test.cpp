@@ -27,10 +27,10 @@ void CaptionFitTest::captionsFit() {
     MainWindowFixture f;
     f.store(QStringLiteral("Language"), language);
     ui::FrmMain& w = f.start();
-    const char* captioned[] = {"FraCCD", "Opt25", "Opt33", "Opt50", "FraObject", "OptMan", "OptCar", "OptBuild",
-                               "LblLenFocal", "FraLens", "FraAOV", "LblHorizontal", "LblVertical", "CmdReset",
-                               "LblDistance", "ChkXRange", "LblMult", "CmdUp", "CmdDown", "LblOOR", "LblHeight",
-                               "LblWidth", "LblZoom"};
+    const char* captioned[] = {"FraCCD",      "Opt25",    "Opt33",       "Opt50",     "FraObject", "OptMan",
+                               "OptCar",      "OptBuild", "LblLenFocal", "FraLens",   "FraAOV",    "LblHorizontal",
+                               "LblVertical", "CmdReset", "LblDistance", "ChkXRange", "LblMult",   "CmdUp",
+                               "CmdDown",     "LblOOR",   "LblHeight",   "LblWidth",  "LblZoom"};
     for (const char* name : captioned) {
         auto* control = w.findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY(control);

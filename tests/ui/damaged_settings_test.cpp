@@ -26,9 +26,11 @@ void DamagedSettingsTest::startsSoundly_data() {
 
     QByteArray junk(4096, '\0');
     QRandomGenerator random(7);
-    for (char& b : junk) b = static_cast<char>(random.bounded(256));
+    for (char& b : junk)
+        b = static_cast<char>(random.bounded(256));
     QByteArray huge = "[STARTUP]\nLanguage=Deutsch\n[PADDING]\n";
-    for (int i = 0; i < 100000; ++i) huge += "key" + QByteArray::number(i) + "=" + QByteArray(80, 'x') + "\n";
+    for (int i = 0; i < 100000; ++i)
+        huge += "key" + QByteArray::number(i) + "=" + QByteArray(80, 'x') + "\n";
 
     QTest::newRow("empty") << QByteArray() << true << "English" << false;
     QTest::newRow("binary junk") << junk << true << "English" << false;
@@ -36,8 +38,8 @@ void DamagedSettingsTest::startsSoundly_data() {
         << junk.left(512).replace('[', '(').replace('\n', ' ') + "\n[STARTUP]\nMetric=False\nLanguage=Italiano\n"
         << true << "English" << true;
     QTest::newRow("huge") << huge << true << "Deutsch" << false;
-    QTest::newRow("list instead of text") << QByteArray("[STARTUP]\nMetric=1, 0\nLanguage=Deutsch, English\n")
-                                          << true << "Deutsch, English" << false;
+    QTest::newRow("list instead of text")
+        << QByteArray("[STARTUP]\nMetric=1, 0\nLanguage=Deutsch, English\n") << true << "Deutsch, English" << false;
     QTest::newRow("byte array") << QByteArray("[STARTUP]\nMetric=@ByteArray(False)\nLanguage=@ByteArray(Francais)\n")
                                 << false << "Francais" << false;
     QTest::newRow("variant") << QByteArray("[STARTUP]\nMetric=@Variant(\\0\\0\\0\\x7f)\nLanguage=@Variant(junk)\n")

@@ -116,14 +116,16 @@ void LayoutTest::control() {
 void LayoutTest::tabOrderStartsAtTheZoomBar() {
     MainWindowFixture f;
     ui::FrmMain& w = f.create();
-    const char* expected[] = {"HsbZoom", "Opt25", "Opt33", "Opt50", "HsbDistance", "TxtDistance", "TxtFl", "TxtObH", "OptMan", "OptCar",
-                              "OptBuild", "TxtObW", "CmdUp", "CmdDown", "CmdReset", "TxtHav", "TxtVav",
-                              "Optx1", "Optx2", "Optx5", "ChkXRange", "URLLblWeb", "URLemail"};
+    const char* expected[] = {"HsbZoom", "Opt25",   "Opt33",     "Opt50",     "HsbDistance", "TxtDistance",
+                              "TxtFl",   "TxtObH",  "OptMan",    "OptCar",    "OptBuild",    "TxtObW",
+                              "CmdUp",   "CmdDown", "CmdReset",  "TxtHav",    "TxtVav",      "Optx1",
+                              "Optx2",   "Optx5",   "ChkXRange", "URLLblWeb", "URLemail"};
     QCOMPARE(w.focusWidget(), static_cast<QWidget*>(f.c().HsbZoom));
     QWidget* current = f.c().HsbZoom;
     for (size_t i = 1; i < std::size(expected); ++i) {
         current = current->nextInFocusChain();
-        while (current->focusPolicy() == Qt::NoFocus) current = current->nextInFocusChain();
+        while (current->focusPolicy() == Qt::NoFocus)
+            current = current->nextInFocusChain();
         QCOMPARE(current->objectName(), QString::fromLatin1(expected[i]));
     }
     Q_UNUSED(w);
@@ -168,9 +170,8 @@ void LayoutTest::barsAndOptions() {
     QWidget* client = c.TxtFl->parentWidget();
     QVERIFY(client->children().indexOf(c.TxtFl) > client->children().indexOf(c.FraLens));
     // Controls without a caption of their own still have a name for screen readers.
-    for (QWidget* w : std::initializer_list<QWidget*>{c.HsbDistance, c.HsbZoom, c.TxtFl, c.TxtVav, c.TxtHav,
-                                                      c.TxtObH, c.TxtObW, c.TxtDistance, c.ImgObject,
-                                                      c.CmdUp, c.CmdDown})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.HsbDistance, c.HsbZoom, c.TxtFl, c.TxtVav, c.TxtHav, c.TxtObH,
+                                                      c.TxtObW, c.TxtDistance, c.ImgObject, c.CmdUp, c.CmdDown})
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
 }
 
@@ -211,8 +212,8 @@ void LayoutTest::menuTree() {
     ui::FrmMain& w = f.create();
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     // Every item is an action in its parent menu (or on the bar), in order.
-    QList<QAction*> siblings = path.isEmpty() ? w.menuBar()->actions()
-                                              : w.menuBar()->findChild<QMenu*>(path)->actions();
+    QList<QAction*> siblings =
+        path.isEmpty() ? w.menuBar()->actions() : w.menuBar()->findChild<QMenu*>(path)->actions();
     QAction* item = nullptr;
     for (QAction* a : siblings)
         if (a->objectName() == name) item = a;
@@ -233,7 +234,8 @@ void LayoutTest::window() {
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(w.windowTitle(), QString());
     QStringList bar;
-    for (QAction* a : w.menuBar()->actions()) bar << a->objectName();
+    for (QAction* a : w.menuBar()->actions())
+        bar << a->objectName();
     QCOMPARE(bar, (QStringList{"MnuSettings", "MnuPresets", "MnuPrintScreen", "MnuHelp"}));
     QVERIFY(!f.m().MnuPrintScreen->menu());
     w.adjustSize();

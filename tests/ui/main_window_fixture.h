@@ -48,9 +48,7 @@ public:
 
 class MainWindowFixture {
 public:
-    MainWindowFixture() {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
-    }
+    MainWindowFixture() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path()); }
 
     QString iniPath() const { return configDir.path() + QStringLiteral("/Quellor.ini"); }
 

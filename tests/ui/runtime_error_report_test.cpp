@@ -30,8 +30,7 @@ int child(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && qstrcmp(argv[1], "child") == 0)
-        return child(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "child") == 0) return child(argc, argv);
 
     QProcess process;
     process.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("child")});

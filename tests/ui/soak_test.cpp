@@ -3,8 +3,8 @@
 // invariants that must hold after every single action.
 #include "main_window_fixture.h"
 
-#include "core/lens_calculation.h"
 #include "../core/recording_view.h"
+#include "core/lens_calculation.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -26,23 +26,46 @@ QStringList snapshot(const MainWindowFixture& f) {
     const TargetGeometry g = c.ImgObject->twipGeometry();
     QStringList out;
     out << QStringLiteral("scene %1 %2 %3 %4 %5 %6 %7 %8 %9")
-               .arg(s.TargetSize).arg(s.ImageOffset).arg(s.ZoomValue).arg(s.Distance).arg(s.SensorHeight)
-               .arg(s.FieldHeight).arg(s.FieldWidth).arg(s.FocalLength).arg(s.VerticalAngle)
-        << QStringLiteral("image %1 %2 %3 %4 %5").arg(g.left).arg(g.top).arg(g.width).arg(g.height)
+               .arg(s.TargetSize)
+               .arg(s.ImageOffset)
+               .arg(s.ZoomValue)
+               .arg(s.Distance)
+               .arg(s.SensorHeight)
+               .arg(s.FieldHeight)
+               .arg(s.FieldWidth)
+               .arg(s.FocalLength)
+               .arg(s.VerticalAngle)
+        << QStringLiteral("image %1 %2 %3 %4 %5")
+               .arg(g.left)
+               .arg(g.top)
+               .arg(g.width)
+               .arg(g.height)
                .arg(c.ImgObject->picture() ? int(*c.ImgObject->picture()) : -1)
-        << QStringLiteral("bars %1 %2-%3 %4").arg(c.HsbDistance->value()).arg(c.HsbZoom->minimum())
-               .arg(c.HsbZoom->maximum()).arg(c.HsbZoom->value())
+        << QStringLiteral("bars %1 %2-%3 %4")
+               .arg(c.HsbDistance->value())
+               .arg(c.HsbZoom->minimum())
+               .arg(c.HsbZoom->maximum())
+               .arg(c.HsbZoom->value())
         << c.TxtFl->text() << c.TxtVav->text() << c.TxtHav->text() << c.TxtObH->text() << c.TxtObW->text()
         << c.TxtDistance->text() << c.LblPercent->text()
         << QStringLiteral("visible %1 %2").arg(c.LblOOR->isHidden()).arg(c.LblPercent->isHidden())
         << QStringLiteral("options %1%2%3 %4%5%6 %7%8%9 %10 %11%12%13")
-               .arg(c.OptMan->isChecked()).arg(c.OptCar->isChecked()).arg(c.OptBuild->isChecked())
-               .arg(c.Opt25->isChecked()).arg(c.Opt33->isChecked()).arg(c.Opt50->isChecked())
-               .arg(c.Optx1->isChecked()).arg(c.Optx2->isChecked()).arg(c.Optx5->isChecked())
+               .arg(c.OptMan->isChecked())
+               .arg(c.OptCar->isChecked())
+               .arg(c.OptBuild->isChecked())
+               .arg(c.Opt25->isChecked())
+               .arg(c.Opt33->isChecked())
+               .arg(c.Opt50->isChecked())
+               .arg(c.Optx1->isChecked())
+               .arg(c.Optx2->isChecked())
+               .arg(c.Optx5->isChecked())
                .arg(c.ChkXRange->isChecked())
-               .arg(c.Optx1->isEnabled()).arg(c.Optx2->isEnabled()).arg(c.Optx5->isEnabled())
+               .arg(c.Optx1->isEnabled())
+               .arg(c.Optx2->isEnabled())
+               .arg(c.Optx5->isEnabled())
         << c.FraMon->background().name() << QString::number(c.ImgCam->x())
-        << QStringLiteral("menus %1 %2").arg(f.m().MnuPresets->menuAction()->isEnabled())
+        << QStringLiteral("menus %1 %2")
+               .arg(f.m().MnuPresets->menuAction()->isEnabled())
                .arg(f.m().MnuIdentification->isEnabled());
     return out;
 }
@@ -94,31 +117,103 @@ void SoakTest::randomUse() {
     const std::vector<std::pair<QString, std::function<QString()>>> actions = {
         {"distance", [&] { return barAction(c.HsbDistance); }},
         {"zoom", [&] { return barAction(c.HsbZoom); }},
-        {"x1", [&] { click(c.Optx1); return QString(); }},
-        {"x5", [&] { click(c.Optx2); return QString(); }},
-        {"x10", [&] { click(c.Optx5); return QString(); }},
-        {"extended", [&] { click(c.ChkXRange); return QString(); }},
-        {"man", [&] { click(c.OptMan); return QString(); }},
-        {"car", [&] { click(c.OptCar); return QString(); }},
-        {"building", [&] { click(c.OptBuild); return QString(); }},
-        {"1/4", [&] { click(c.Opt25); return QString(); }},
-        {"1/3", [&] { click(c.Opt33); return QString(); }},
-        {"1/2", [&] { click(c.Opt50); return QString(); }},
-        {"monitoring", [&] { trigger(m.MnuMonitoring); return QString(); }},
-        {"detection", [&] { trigger(m.MnuDetection); return QString(); }},
-        {"recognition", [&] { trigger(m.MnuRecognition); return QString(); }},
-        {"identification", [&] { trigger(m.MnuIdentification); return QString(); }},
-        {"up", [&] { for (int i = random.bounded(40); i >= 0; --i) click(c.CmdUp); return QString(); }},
-        {"down", [&] { for (int i = random.bounded(40); i >= 0; --i) click(c.CmdDown); return QString(); }},
-        {"reset", [&] { click(c.CmdReset); return QString(); }},
-        {"language", [&] {
-             QAction* items[] = {m.MnuEnglish, m.MnuFrancais, m.MnuEspanol, m.MnuItaliano, m.MnuDeutsch,
-                                 m.MnuPortuguese};
+        {"x1",
+         [&] {
+             click(c.Optx1);
+             return QString();
+         }},
+        {"x5",
+         [&] {
+             click(c.Optx2);
+             return QString();
+         }},
+        {"x10",
+         [&] {
+             click(c.Optx5);
+             return QString();
+         }},
+        {"extended",
+         [&] {
+             click(c.ChkXRange);
+             return QString();
+         }},
+        {"man",
+         [&] {
+             click(c.OptMan);
+             return QString();
+         }},
+        {"car",
+         [&] {
+             click(c.OptCar);
+             return QString();
+         }},
+        {"building",
+         [&] {
+             click(c.OptBuild);
+             return QString();
+         }},
+        {"1/4",
+         [&] {
+             click(c.Opt25);
+             return QString();
+         }},
+        {"1/3",
+         [&] {
+             click(c.Opt33);
+             return QString();
+         }},
+        {"1/2",
+         [&] {
+             click(c.Opt50);
+             return QString();
+         }},
+        {"monitoring",
+         [&] {
+             trigger(m.MnuMonitoring);
+             return QString();
+         }},
+        {"detection",
+         [&] {
+             trigger(m.MnuDetection);
+             return QString();
+         }},
+        {"recognition",
+         [&] {
+             trigger(m.MnuRecognition);
+             return QString();
+         }},
+        {"identification",
+         [&] {
+             trigger(m.MnuIdentification);
+             return QString();
+         }},
+        {"up",
+         [&] {
+             for (int i = random.bounded(40); i >= 0; --i)
+                 click(c.CmdUp);
+             return QString();
+         }},
+        {"down",
+         [&] {
+             for (int i = random.bounded(40); i >= 0; --i)
+                 click(c.CmdDown);
+             return QString();
+         }},
+        {"reset",
+         [&] {
+             click(c.CmdReset);
+             return QString();
+         }},
+        {"language",
+         [&] {
+             QAction* items[] = {m.MnuEnglish,  m.MnuFrancais, m.MnuEspanol,
+                                 m.MnuItaliano, m.MnuDeutsch,  m.MnuPortuguese};
              QAction* a = items[random.bounded(6)];
              trigger(a);
              return a->objectName();
          }},
-        {"units", [&] {
+        {"units",
+         [&] {
              QAction* a = random.bounded(2) ? m.MnuMetric : m.MnuImperial;
              trigger(a);
              return a->objectName();
@@ -158,9 +253,8 @@ void SoakTest::randomUse() {
         } else {
             if (!c.LblOOR->isHidden()) return fail(QStringLiteral("out of range shown"));
             const std::pair<ResultBox, QLineEdit*> boxes[] = {
-                {ResultBox::TxtFl, c.TxtFl}, {ResultBox::TxtVav, c.TxtVav}, {ResultBox::TxtHav, c.TxtHav},
-                {ResultBox::TxtObH, c.TxtObH}, {ResultBox::TxtObW, c.TxtObW},
-                {ResultBox::TxtDistance, c.TxtDistance}};
+                {ResultBox::TxtFl, c.TxtFl},   {ResultBox::TxtVav, c.TxtVav}, {ResultBox::TxtHav, c.TxtHav},
+                {ResultBox::TxtObH, c.TxtObH}, {ResultBox::TxtObW, c.TxtObW}, {ResultBox::TxtDistance, c.TxtDistance}};
             for (const auto& [box, edit] : boxes)
                 if (edit->text() != QString::fromStdString(expected.text(box)))
                     return fail(edit->objectName() + QStringLiteral(" shows ") + edit->text());
