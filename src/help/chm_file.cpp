@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "chm_file.h"
+#include "help/chm_file.h"
 
 #include <QFile>
 #include <QFileInfo>

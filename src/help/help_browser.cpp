@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "help_browser.h"
+#include "help/help_browser.h"
 
-#include "chm_file.h"
+#include "help/chm_file.h"
 
 #include <QDesktopServices>
 #include <QImage>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "help_viewer.h"
+#include "help/help_viewer.h"
 
-#include "chm_file.h"
-#include "help_browser.h"
+#include "help/chm_file.h"
+#include "help/help_browser.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "sitemap.h"
+#include "help/sitemap.h"
 
 #include <QDateTime>
 #include <QWidget>

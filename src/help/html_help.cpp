@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "html_help.h"
+#include "help/html_help.h"
 
-#include "help_viewer.h"
+#include "help/help_viewer.h"
 
 #include <QCoreApplication>
 

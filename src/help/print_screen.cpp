@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "print_screen.h"
+#include "help/print_screen.h"
 
 #include <QPainter>
 #include <QPixmap>

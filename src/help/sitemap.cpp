@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sitemap.h"
+#include "help/sitemap.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>

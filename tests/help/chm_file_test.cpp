@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "chm_file.h"
-#include "sitemap.h"
+#include "help/chm_file.h"
+#include "help/sitemap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "help_browser.h"
-#include "help_viewer.h"
-#include "html_help.h"
+#include "help/help_browser.h"
+#include "help/help_viewer.h"
+#include "help/html_help.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sitemap.h"
+#include "help/sitemap.h"
 
 #include <gtest/gtest.h>
 
