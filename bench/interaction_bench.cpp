@@ -4,8 +4,8 @@
 // monitor view, at device pixel ratio 1 and 2.
 #include "core/scene_state.h"
 #include "core/settings_store.h"
-#include "ui/frm_main.h"
-#include "ui/monitor_view.h"
+#include "ui/main/frm_main.h"
+#include "ui/widgets/monitor_view.h"
 
 #include <QApplication>
 #include <QImage>

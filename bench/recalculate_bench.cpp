@@ -1,47 +1,25 @@
 // SPDX-License-Identifier: MIT
-// One full in-range recalculation: the formulas, the six result texts, the
-// percentage and the picture placement, written to a view that keeps them.
+// One full in-range recalculation: the formulas, the picture placement and
+// the texts of the six result boxes and the percentage.
 #include "core/lens_calculation.h"
-#include "core/scene_state.h"
-#include "core/scene_view.h"
+#include "core/result_texts.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <string>
-
 namespace {
 
-class KeepingView : public vistrane::SceneView {
-public:
-    std::array<std::string, 6> texts;
-    std::string percent;
-    vistrane::TargetGeometry geometry;
-    bool extendedRangeChecked() const override { return false; }
-    bool manSelected() const override { return true; }
-    std::string_view decimalSeparator() const override { return "."; }
-    void setResultText(vistrane::ResultBox box, const std::string& text) override {
-        texts[static_cast<size_t>(box)] = text;
-    }
-    void setOutOfRangeVisible(bool) override {}
-    void setPercentVisible(bool) override {}
-    void setPercentCaption(const std::string& caption) override { percent = caption; }
-    void moveTargetImage(const vistrane::TargetGeometry& g) override { geometry = g; }
-};
-
 void BM_Recalculate(benchmark::State& state) {
-    vistrane::SceneState scene;
-    scene.TargetSize = 1440;
-    scene.SensorHeight = 3.6f;
-    scene.Distance = 40.5f;
-    scene.ImageOffset = 1100;
-    scene.MetricUnits = vistrane::kTrue16;
-    KeepingView view;
+    vistrane::LensInputs in;
+    in.targetSize = 1440;
+    in.sensorHeight = 3.6f;
+    in.distance = 40.5f;
+    in.imageOffset = 1100;
     float zoom = 40;
     for (auto _ : state) {
-        scene.ZoomValue = zoom;
-        vistrane::Recalculate(scene, view);
-        benchmark::DoNotOptimize(view.texts);
+        in.zoomValue = zoom;
+        const vistrane::LensResults r = vistrane::calculateLens(in);
+        vistrane::ResultTexts t = vistrane::formatResults(in, r, ".");
+        benchmark::DoNotOptimize(t);
         zoom = zoom >= 2000 ? 40 : zoom + 5;
     }
 }

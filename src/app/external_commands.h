@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/frm_main.h"
+#include "ui/main/frm_main.h"
 
 namespace vistrane::app {
 

@@ -2,12 +2,12 @@
 // Vistrane's start: one main window and one About window for the whole run.
 #include "external_commands.h"
 #include "first_paint.h"
-#include "runtime_error_report.h"
 
 #include "core/scene_state.h"
 #include "settings/qsettings_store.h"
-#include "ui/frm_about.h"
-#include "ui/frm_main.h"
+#include "ui/about/frm_about.h"
+#include "ui/main/frm_main.h"
+#include "ui/runtime_error_report.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -41,7 +41,7 @@ void Main(Windows& windows, vistrane::SettingsStore& store, vistrane::ui::Extern
 
 int main(int argc, char** argv) {
     // The program takes no command line; Qt's own options still apply.
-    vistrane::app::ReportingApplication app(argc, argv);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrane"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     try {
         Main(windows, store, commands);
     } catch (const vistrane::RuntimeError& error) {
-        vistrane::app::reportAndEnd(error);
+        vistrane::ui::reportAndEnd(error);
     }
     return QApplication::exec();
 }

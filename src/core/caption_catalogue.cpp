@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "caption_catalogue.h"
 
-#include "scene_state.h"
+#include <array>
 
 namespace vistrane {
 namespace {
@@ -10,20 +10,11 @@ constexpr std::array<std::string_view, kLanguageCount> kKeys = {
     "English", "Francais", "Espanol", "Italiano", "Deutsch", "Portuguese",
 };
 
-constexpr std::array<std::string_view, kCaptionTargetCount> kTargetNames = {
-    "MnuSettings", "MnuPresets",    "MnuHelp",      "MnuPrintScreen", "MnuMetric",
-    "MnuImperial", "MnuMonitoring", "MnuDetection", "MnuRecognition", "MnuIdentification",
-    "MnuContents", "MnuIndex",      "MnuAbout",     "FraObject",      "OptMan",
-    "OptCar",      "OptBuild",      "LblLenFocal",  "FraLens",        "LblDistance",
-    "LblHeight",   "LblWidth",      "LblZoom",      "FraAOV",         "CmdReset",
-    "ChkXRange",
-};
-
 using Row = std::array<std::string_view, kLanguageCount>;
 
 // Rows in writing order; columns English, French, Spanish, Italian, German,
 // Portuguese.
-constexpr std::array<Row, kCaptionTargetCount> kCatalogue = {{
+constexpr std::array<Row, kCaptionCount> kCatalogue = {{
     {"Settings", "Réglages", "Menu", "Impostazioni", "Einstellungen", "Menu"},
     {"Presets", "Prépositions", "Presets", "Pre-impostazioni", "Voreinstellungen", "Presets"},
     {"Help", "Aide", "Ayuda", "Aiuto", "Hilfe", "Ajuda"},
@@ -65,20 +56,8 @@ std::optional<Language> languageFromKey(std::string_view key) {
     return std::nullopt;
 }
 
-std::string_view captionTargetName(CaptionTarget target) { return kTargetNames[static_cast<size_t>(target)]; }
-
-std::string_view caption(Language language, CaptionTarget target) {
-    return kCatalogue[static_cast<size_t>(target)][static_cast<size_t>(language)];
-}
-
-void ApplyLanguage(const SceneState& scene, CaptionView& view) {
-    const auto language = languageFromKey(scene.LanguageName);
-    if (!language) return;
-    for (int t = 0; t < kCaptionTargetCount; ++t) {
-        const auto target = static_cast<CaptionTarget>(t);
-        view.setCaption(target, caption(*language, target));
-    }
-    view.setLanguageChecked(*language, true);
+std::string_view caption(Language language, Caption which) {
+    return kCatalogue[static_cast<size_t>(which)][static_cast<size_t>(language)];
 }
 
 } // namespace vistrane

@@ -9,16 +9,6 @@ StepSizes zoomBarSteps(bool metric) { return metric ? StepSizes{5, 15} : StepSiz
 
 int snapDistanceBar(int value) { return static_cast<int>(roundHalfEven(value / 5.0)) * 5; }
 
-int rangeFactor(RangeFactor factor) {
-    switch (factor) {
-    case RangeFactor::X1: return 1;
-    case RangeFactor::X5: return 5;
-    case RangeFactor::X10: return 10;
-    case RangeFactor::Extended: return 200;
-    }
-    return 1;
-}
-
 Single cameraIconLeft(Single distanceBeforeFactor) { return storeSingle(double{distanceBeforeFactor} * 25.0 + 2700.0); }
 
 std::optional<Int16> shiftedOffset(Int16 offset, int delta) {

@@ -41,9 +41,11 @@ StepSizes zoomBarSteps(bool metric);
 // In metric units the distance bar stands on multiples of 5.
 int snapDistanceBar(int value);
 
-enum class RangeFactor { X1, X5, X10, Extended };
-// 1, 5, 10 or 200.
-int rangeFactor(RangeFactor factor);
+// What the distance bar's value / 10 is multiplied by: 200 with Extended
+// Range, whatever range button is selected; else 5 with x5 and 10 with x10.
+inline constexpr int kExtendedRangeFactor = 200;
+inline constexpr int kX5Factor = 5;
+inline constexpr int kX10Factor = 10;
 
 // The camera icon's left edge follows the distance before the range factor,
 // twips: from 2725 (bar 10) to 5200 (bar 1000).

@@ -1,18 +1,69 @@
 // SPDX-License-Identifier: MIT
+// The lens calculation: from the scene's inputs to the field of view, the
+// focal length, the angles of view and the man's share of the screen.
+//
+// Results follow the calculator's value rules (values.h): every stored result
+// is a single computed in double precision from stored singles, and a
+// floating-point fault raises a RuntimeError.
 #pragma once
+
+#include "target_placement.h"
+#include "values.h"
+
+#include <optional>
 
 namespace vistrane {
 
-struct SceneState;
-class SceneView;
-
 // Out of range from this focal length up, mm.
 inline constexpr double kOutOfRangeFocalLength = 3000.0;
+// Focal lengths from here up are whole millimetres.
+inline constexpr double kWholeMillimetresFrom = 10.0;
+// The field is this many times as wide as high, and the horizontal angle of
+// view this many times the vertical one.
+inline constexpr double kAspect = 1.33;
+// Radians to degrees: x 180 / 3.142. 3.142 stands for pi on purpose: the
+// angles shown are those of this rounded value, not of the true pi.
+inline constexpr double kDegreesPerHalfTurn = 180.0;
+inline constexpr double kPi = 3.142;
+// Feet per metre, rounded on purpose: the program's feet are 3.28 to the
+// metre (not 3.2808...), and every figure in feet follows from it.
+inline constexpr double kFeetPerMetre = 3.28;
+// The man's share of the screen height in percent is this over the field
+// height: 100 times his 1.6 m.
+inline constexpr double kPercentNumerator = 160.0;
 
-// Computes field of view, focal length and angles of view from the scene's
-// inputs, writes the result texts in the scene's unit system, and re-places
-// the target picture. A focal length out of range only shows the
-// out-of-range label and changes nothing else.
-void Recalculate(SceneState& scene, SceneView& view);
+struct LensInputs {
+    Int16 targetSize = 0;  // target height in metres x 900
+    Single zoomValue = 0;  // zoom bar value; 900 fills the picture height
+    Single distance = 0;   // metres, range factor applied
+    Single sensorHeight = 0; // mm
+    Int16 imageOffset = 0; // picture anchor on the monitor, twips
+    bool metric = true;
+    bool extendedRange = false; // distances in whole metres
+    bool man = true;            // the man is the target: his share is shown
+};
+
+struct LensResults {
+    Single fieldHeight = 0; // metres
+    Single focalLength = 0; // mm; whole from 10 mm up when in range
+    bool outOfRange = false;
+    // Only when in range:
+    Single verticalAngle = 0;   // radians
+    Single horizontalAngle = 0; // radians
+    Single fieldWidth = 0;      // metres
+    std::optional<Single> percent; // the man's share of the screen height
+    TargetPlacement placement;
+};
+
+// The calculation of one scene. Out of range, only the field height and the
+// raw focal length are computed.
+LensResults calculateLens(const LensInputs& inputs);
+
+// A raw focal length as the results keep it: rounded half to even to a whole
+// number from 10 mm up, unchanged below.
+Single roundFocalLength(Single raw);
+
+// An angle in radians, in degrees as the results show it.
+double degrees(Single radians);
 
 } // namespace vistrane

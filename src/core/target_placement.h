@@ -1,20 +1,41 @@
 // SPDX-License-Identifier: MIT
+// Where the target picture goes on the monitor: scaled with the zoom and
+// anchored at the picture offset.
 #pragma once
+
+#include "values.h"
 
 namespace vistrane {
 
-struct SceneState;
-class SceneView;
-
-// Width of the monitor frame, and the target picture's size at scale 1, twips.
+// The monitor frame, and the target picture's size at scale 1, twips.
 inline constexpr int kMonitorWidthTwips = 3200;
 inline constexpr int kMonitorHeightTwips = 2400;
 inline constexpr int kPictureWidthAtScale1 = 4000;
 inline constexpr int kPictureHeightAtScale1 = 3000;
 
-// Sizes the target picture for the zoom and anchors it at ImageOffset: its
-// centre stays on the frame's centre line, and the point 1.4 x ZoomValue below
-// its top edge stays at ImageOffset.
-void PlaceTargetImage(SceneState& scene, SceneView& view);
+// The picture's rectangle in twips from the monitor frame's top-left corner.
+// The left edge is a single; the top edge keeps double precision and is not
+// rounded to whole twips.
+struct TargetGeometry {
+    float left = 0;
+    double top = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const TargetGeometry&, const TargetGeometry&) = default;
+};
+
+struct TargetPlacement {
+    Single imageScale = 0; // zoom / 1000
+    Int16 imageWidth = 0;  // twips
+    Int16 imageHeight = 0; // twips
+    TargetGeometry geometry;
+};
+
+// The picture grows and shrinks about a fixed point: its centre stays on the
+// frame's centre line, and the point 1.4 x zoom below its top edge (7/15 of
+// its height) stays at `imageOffset`. Raises Overflow (6) for a size beyond
+// 16 bits.
+TargetPlacement placeTarget(Single zoomValue, Int16 imageOffset);
 
 } // namespace vistrane

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/controls.h"
 #include "core/lens_calculation.h"
+#include "core/result_texts.h"
 #include "core/runtime_error.h"
-#include "core/scene_state.h"
-#include "recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +11,22 @@
 namespace vistrane {
 namespace {
 
-using testing::RecordingView;
-
 // The scene after Reset: the man, the 1/3-inch sensor, 40 m, metric.
-SceneState defaultScene(float zoom = 900) {
-    SceneState s;
-    s.TargetSize = kDefaultTargetSize;
-    s.SensorHeight = kDefaultSensorHeight;
-    s.Distance = kDefaultDistance;
-    s.ImageOffset = kDefaultImageOffset;
-    s.ZoomValue = zoom;
-    s.MetricUnits = kTrue16;
+LensInputs defaultScene(float zoom = 900) {
+    LensInputs s;
+    s.targetSize = kDefaultTargetSize;
+    s.sensorHeight = kDefaultSensorHeight;
+    s.distance = kDefaultDistance;
+    s.imageOffset = kDefaultImageOffset;
+    s.zoomValue = zoom;
+    s.metric = true;
     return s;
+}
+
+ResultTexts textsOf(const LensInputs& in, std::string_view separator = ".") {
+    const LensResults r = calculateLens(in);
+    EXPECT_FALSE(r.outOfRange);
+    return formatResults(in, r, separator);
 }
 
 struct WorkedRow {
@@ -42,18 +45,14 @@ class WorkedValues : public ::testing::TestWithParam<WorkedRow> {};
 
 TEST_P(WorkedValues, MetricTexts) {
     const auto& r = GetParam();
-    SceneState s = defaultScene(r.zoom);
-    RecordingView v;
-    Recalculate(s, v);
-    EXPECT_EQ(v.text(ResultBox::TxtFl), r.fl);
-    EXPECT_EQ(v.text(ResultBox::TxtVav), r.vav);
-    EXPECT_EQ(v.text(ResultBox::TxtHav), r.hav);
-    EXPECT_EQ(v.text(ResultBox::TxtObH), r.obh);
-    EXPECT_EQ(v.text(ResultBox::TxtObW), r.obw);
-    EXPECT_EQ(v.text(ResultBox::TxtDistance), r.distance);
-    EXPECT_EQ(v.percentCaption, r.percent);
-    EXPECT_EQ(v.outOfRangeVisible, false);
-    EXPECT_EQ(v.percentVisible, true);
+    const ResultTexts t = textsOf(defaultScene(r.zoom));
+    EXPECT_EQ(t.focalLength, r.fl);
+    EXPECT_EQ(t.verticalAngle, r.vav);
+    EXPECT_EQ(t.horizontalAngle, r.hav);
+    EXPECT_EQ(t.fieldHeight, r.obh);
+    EXPECT_EQ(t.fieldWidth, r.obw);
+    EXPECT_EQ(t.distance, r.distance);
+    EXPECT_EQ(t.percent, r.percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,28 +64,29 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedRow{"identification", 1080, "108mm", "1.9", "2.5", "1.3M", "1.8M", "40.0M", "120%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Recalculate, DefaultsInImperialAndTheStoredFields) {
-    SceneState s = defaultScene();
-    s.MetricUnits = kFalse16;
-    RecordingView v;
-    Recalculate(s, v);
-    EXPECT_EQ(v.text(ResultBox::TxtFl), "90mm");
-    EXPECT_EQ(v.text(ResultBox::TxtObH), "5.2ft");
-    EXPECT_EQ(v.text(ResultBox::TxtObW), "7.0ft");
-    EXPECT_EQ(v.text(ResultBox::TxtDistance), "131ft");
-    EXPECT_EQ(v.percentCaption, "100%");
-    EXPECT_EQ(s.FieldHeight, 1.6f);
-    EXPECT_EQ(s.FocalLength, 90.0f);
-    EXPECT_EQ(s.FieldWidth, static_cast<float>(double{1.6f} * 1.33));
-    EXPECT_EQ(s.HorizontalAngle, static_cast<float>(double{s.VerticalAngle} * 1.33));
+TEST(Calculation, DefaultsInImperialAndTheStoredFields) {
+    LensInputs in = defaultScene();
+    in.metric = false;
+    const LensResults r = calculateLens(in);
+    const ResultTexts t = formatResults(in, r, ".");
+    EXPECT_EQ(t.focalLength, "90mm");
+    EXPECT_EQ(t.fieldHeight, "5.2ft");
+    EXPECT_EQ(t.fieldWidth, "7.0ft");
+    EXPECT_EQ(t.distance, "131ft");
+    EXPECT_EQ(t.percent, "100%");
+    EXPECT_EQ(r.fieldHeight, 1.6f);
+    EXPECT_EQ(r.focalLength, 90.0f);
+    EXPECT_EQ(r.fieldWidth, static_cast<float>(double{1.6f} * 1.33));
+    EXPECT_EQ(r.horizontalAngle, static_cast<float>(double{r.verticalAngle} * 1.33));
+    EXPECT_EQ(r.placement.geometry, (TargetGeometry{-200, -160, 3600, 2700}));
 }
 
 // A scene whose raw focal length is `focal`: field height 1 m, sensor 1 mm.
-SceneState sceneWithFocalLength(float focal) {
-    SceneState s = defaultScene();
-    s.TargetSize = 900;
-    s.SensorHeight = 1.0f;
-    s.Distance = focal;
+LensInputs sceneWithFocalLength(float focal) {
+    LensInputs s = defaultScene();
+    s.targetSize = 900;
+    s.sensorHeight = 1.0f;
+    s.distance = focal;
     return s;
 }
 
@@ -101,13 +101,12 @@ class FocalRounding : public ::testing::TestWithParam<FocalRow> {};
 
 TEST_P(FocalRounding, TextStoredValueAndAngles) {
     const auto& r = GetParam();
-    SceneState s = sceneWithFocalLength(r.raw);
-    RecordingView v;
-    Recalculate(s, v);
-    EXPECT_EQ(v.text(ResultBox::TxtFl), r.text);
-    EXPECT_EQ(s.FocalLength, r.stored);
+    const LensInputs in = sceneWithFocalLength(r.raw);
+    const LensResults results = calculateLens(in);
+    EXPECT_EQ(formatResults(in, results, ".").focalLength, r.text);
+    EXPECT_EQ(results.focalLength, r.stored);
     // The angles belong to the stored (rounded) focal length.
-    EXPECT_EQ(s.VerticalAngle, static_cast<float>(2.0 * std::atan(1.0 / (2.0 * r.stored))));
+    EXPECT_EQ(results.verticalAngle, static_cast<float>(2.0 * std::atan(1.0 / (2.0 * r.stored))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FocalRounding,
@@ -118,37 +117,16 @@ INSTANTIATE_TEST_SUITE_P(Table, FocalRounding,
                                            FocalRow{"just_in_range", 2999.7f, "3000mm", 3000.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Recalculate, OutOfRangeShowsOnlyTheLabel) {
-    SceneState s = defaultScene();
-    RecordingView v;
-    Recalculate(s, v);
-    const SceneState inRange = s;
-    const auto textsBefore = v.texts;
-    const auto geometryBefore = v.geometry;
-    v.man = false; // a change that an in-range run would show
+TEST(Calculation, OutOfRangeFromThreeThousand) {
+    LensResults r = calculateLens(sceneWithFocalLength(3000.0f));
+    EXPECT_TRUE(r.outOfRange);
+    EXPECT_EQ(r.fieldHeight, 1.0f);
+    EXPECT_EQ(r.focalLength, 3000.0f); // raw, not rounded
+    EXPECT_FALSE(r.percent);
 
-    s.TargetSize = 900;
-    s.SensorHeight = 1.0f;
-    s.Distance = 3000.0f;
-    Recalculate(s, v);
-
-    EXPECT_EQ(v.outOfRangeVisible, true);
-    EXPECT_EQ(v.texts, textsBefore);
-    EXPECT_EQ(v.percentVisible, true);
-    EXPECT_EQ(v.percentCaption, "100%");
-    EXPECT_EQ(v.geometry, geometryBefore);
-    EXPECT_EQ(v.placements, 1);
-    EXPECT_EQ(s.FieldHeight, 1.0f);
-    EXPECT_EQ(s.FocalLength, 3000.0f);
-    EXPECT_EQ(s.VerticalAngle, inRange.VerticalAngle);
-    EXPECT_EQ(s.HorizontalAngle, inRange.HorizontalAngle);
-    EXPECT_EQ(s.FieldWidth, inRange.FieldWidth);
-
-    // Back in range, the label hides and the texts follow again.
-    s.Distance = 40.0f;
-    Recalculate(s, v);
-    EXPECT_EQ(v.outOfRangeVisible, false);
-    EXPECT_EQ(v.text(ResultBox::TxtFl), "40mm");
+    r = calculateLens(sceneWithFocalLength(2999.7f));
+    EXPECT_FALSE(r.outOfRange);
+    EXPECT_EQ(r.focalLength, 3000.0f);
 }
 
 struct SceneRow {
@@ -173,33 +151,22 @@ class Scenes : public ::testing::TestWithParam<SceneRow> {};
 
 TEST_P(Scenes, Texts) {
     const auto& r = GetParam();
-    SceneState s = defaultScene(r.zoom);
-    s.TargetSize = r.targetSize;
-    s.SensorHeight = r.sensor;
-    s.Distance = r.distance;
-    s.MetricUnits = toTruth16(r.metric);
-    RecordingView v;
-    v.extendedRange = r.extendedRange;
-    v.man = r.man;
-    Recalculate(s, v);
-    if (*r.fl) {
-        EXPECT_EQ(v.text(ResultBox::TxtFl), r.fl);
-    }
-    if (*r.vav) {
-        EXPECT_EQ(v.text(ResultBox::TxtVav), r.vav);
-    }
-    if (*r.hav) {
-        EXPECT_EQ(v.text(ResultBox::TxtHav), r.hav);
-    }
-    if (*r.obh) {
-        EXPECT_EQ(v.text(ResultBox::TxtObH), r.obh);
-    }
-    if (*r.obw) {
-        EXPECT_EQ(v.text(ResultBox::TxtObW), r.obw);
-    }
-    EXPECT_EQ(v.text(ResultBox::TxtDistance), r.distanceText);
-    EXPECT_EQ(v.percentVisible, r.man);
-    EXPECT_EQ(v.percentCaption, r.percent);
+    LensInputs in = defaultScene(r.zoom);
+    in.targetSize = r.targetSize;
+    in.sensorHeight = r.sensor;
+    in.distance = r.distance;
+    in.metric = r.metric;
+    in.extendedRange = r.extendedRange;
+    in.man = r.man;
+    const ResultTexts t = textsOf(in);
+    if (*r.fl) EXPECT_EQ(t.focalLength, r.fl);
+    if (*r.vav) EXPECT_EQ(t.verticalAngle, r.vav);
+    if (*r.hav) EXPECT_EQ(t.horizontalAngle, r.hav);
+    if (*r.obh) EXPECT_EQ(t.fieldHeight, r.obh);
+    if (*r.obw) EXPECT_EQ(t.fieldWidth, r.obw);
+    EXPECT_EQ(t.distance, r.distanceText);
+    EXPECT_EQ(t.percent.has_value(), r.man);
+    if (r.man) EXPECT_EQ(*t.percent, r.percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,37 +190,20 @@ INSTANTIATE_TEST_SUITE_P(
         SceneRow{"man_half_inch", 1440, 4.8f, 40.0f, 900, true, false, true, "120mm", "", "", "", "", "40.0M", "100%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Recalculate, HiddenPercentKeepsItsCaption) {
-    SceneState s = defaultScene(450);
-    RecordingView v;
-    Recalculate(s, v);
-    v.man = false;
-    s.TargetSize = 1280;
-    Recalculate(s, v);
-    EXPECT_EQ(v.percentVisible, false);
-    EXPECT_EQ(v.percentCaption, "50%");
-}
-
-TEST(Recalculate, ZeroZoomIsDivisionByZero) {
-    SceneState s = defaultScene(0);
-    RecordingView v;
+TEST(Calculation, ZeroZoomIsDivisionByZero) {
     try {
-        Recalculate(s, v);
+        calculateLens(defaultScene(0));
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), 11);
         EXPECT_STREQ(e.what(), "Division by zero");
     }
-    EXPECT_TRUE(v.texts.empty());
 }
 
-TEST(Recalculate, UsesTheDecimalSeparator) {
-    SceneState s = defaultScene();
-    RecordingView v;
-    v.separator = ",";
-    Recalculate(s, v);
-    EXPECT_EQ(v.text(ResultBox::TxtVav), "2,3");
-    EXPECT_EQ(v.text(ResultBox::TxtDistance), "40,0M");
+TEST(Calculation, UsesTheDecimalSeparator) {
+    const ResultTexts t = textsOf(defaultScene(), ",");
+    EXPECT_EQ(t.verticalAngle, "2,3");
+    EXPECT_EQ(t.distance, "40,0M");
 }
 
 } // namespace

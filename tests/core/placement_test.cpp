@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/runtime_error.h"
-#include "core/scene_state.h"
 #include "core/target_placement.h"
-#include "recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +21,16 @@ class Placement : public ::testing::TestWithParam<PlacementRow> {};
 
 TEST_P(Placement, Geometry) {
     const auto& r = GetParam();
-    SceneState s;
-    s.ZoomValue = r.zoom;
-    s.ImageOffset = r.offset;
-    testing::RecordingView v;
-    PlaceTargetImage(s, v);
-    ASSERT_TRUE(v.geometry);
-    EXPECT_EQ(v.geometry->left, r.left);
-    EXPECT_DOUBLE_EQ(v.geometry->top, r.top);
-    EXPECT_EQ(v.geometry->width, r.width);
-    EXPECT_EQ(v.geometry->height, r.height);
-    EXPECT_EQ(s.ImageWidth, r.width);
-    EXPECT_EQ(s.ImageHeight, r.height);
-    EXPECT_EQ(s.ImageScale, r.zoom / 1000.0f);
+    const TargetPlacement p = placeTarget(r.zoom, r.offset);
+    EXPECT_EQ(p.geometry.left, r.left);
+    EXPECT_DOUBLE_EQ(p.geometry.top, r.top);
+    EXPECT_EQ(p.geometry.width, r.width);
+    EXPECT_EQ(p.geometry.height, r.height);
+    EXPECT_EQ(p.imageWidth, r.width);
+    EXPECT_EQ(p.imageHeight, r.height);
+    EXPECT_EQ(p.imageScale, r.zoom / 1000.0f);
     // The picture's centre stays on the frame's centre line.
-    EXPECT_EQ(v.geometry->left + v.geometry->width / 2.0, 1600.0);
+    EXPECT_EQ(p.geometry.left + p.geometry.width / 2.0, 1600.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Placement,
@@ -53,16 +46,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Placement,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Placement, SizeBeyondSixteenBitsOverflows) {
-    SceneState s;
-    s.ZoomValue = 9000; // 36000 twips wide
-    testing::RecordingView v;
     try {
-        PlaceTargetImage(s, v);
+        placeTarget(9000, 1100); // 36000 twips wide
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), RuntimeError::Overflow);
     }
-    EXPECT_FALSE(v.geometry);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // and what the results, states and scene show after each.
 #include "main_window_fixture.h"
 
-#include "ui/monitor_view.h"
-#include "ui/picture_box.h"
-#include "ui/wrapping_check_box.h"
+#include "ui/widgets/monitor_view.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/wrapping_check_box.h"
 
 #include <QAction>
 #include <QFile>
@@ -61,6 +61,7 @@ private slots:
     void barStepsFollowTheUnits();
     void thumbDragChangesOnRelease();
     void extendedRangeFromZoom2000();
+    void extendedRangeWithTheDistanceBarAlreadyAt250();
     void rangeFactorKeepsTheIcon();
     void upAndDownStayWithinSixteenBits();
     void presets_data();
@@ -295,6 +296,18 @@ void CalculatorTest::thumbDragChangesOnRelease() {
     QCOMPARE(c.TxtFl->text(), QStringLiteral("90mm"));
     c.HsbZoom->setSliderDown(false);
     QCOMPARE(c.TxtFl->text(), QStringLiteral("45mm"));
+}
+
+void CalculatorTest::extendedRangeWithTheDistanceBarAlreadyAt250() {
+    MainWindowFixture f;
+    f.start();
+    const auto& c = f.c();
+    dragTo(c.HsbDistance, 250);
+    QCOMPARE(c.TxtDistance->text(), QStringLiteral("25.0M"));
+    // Setting the bar to 250 changes nothing, yet the factor 200 takes effect.
+    click(c.ChkXRange);
+    QCOMPARE(f.scene.Distance, 5000.0f);
+    QCOMPARE(c.TxtDistance->text(), QStringLiteral("5000M"));
 }
 
 void CalculatorTest::extendedRangeFromZoom2000() {

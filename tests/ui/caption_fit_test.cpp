@@ -2,7 +2,7 @@
 // Every caption the languages write fits its control: nothing is cut off.
 #include "main_window_fixture.h"
 
-#include "ui/text_fit.h"
+#include "ui/widgets/text_fit.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 // container, tab order and caption, the menu tree, and the window itself.
 #include "main_window_fixture.h"
 
-#include "ui/hyperlink_label.h"
-#include "ui/monitor_view.h"
+#include "ui/widgets/hyperlink_label.h"
+#include "ui/widgets/monitor_view.h"
 
 #include <QAbstractButton>
 #include <QAction>

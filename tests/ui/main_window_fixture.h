@@ -5,12 +5,12 @@
 
 #include "core/scene_state.h"
 #include "settings/qsettings_store.h"
-#include "ui/frm_about.h"
-#include "ui/frm_main.h"
-#include "ui/hyperlink_label.h"
-#include "ui/monitor_view.h"
-#include "ui/picture_box.h"
-#include "ui/wrapping_check_box.h"
+#include "ui/about/frm_about.h"
+#include "ui/main/frm_main.h"
+#include "ui/widgets/hyperlink_label.h"
+#include "ui/widgets/monitor_view.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/wrapping_check_box.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A run-time error that no handler traps shows its message and ends the
-// program. The scenario runs in a child process, whose end is then checked.
-#include "app/runtime_error_report.h"
+// program, and it never crosses a signal: the handler's own boundary reports
+// it. The scenario runs in a child process, whose end is then checked.
+#include "main_window_fixture.h"
 
-#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 
@@ -12,15 +12,18 @@
 namespace {
 
 int child(int argc, char** argv) {
-    vistrane::app::ReportingApplication app(argc, argv);
+    QApplication app(argc, argv);
+    vistrane::testing::MainWindowFixture f;
+    // Created but never loaded: the zoom bar's handler has not run, so
+    // ZoomValue is still 0 and any calculation divides by it.
+    f.create();
     // The user answers the message.
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
     answer.start(20);
-    // A handler fails the way a calculation divided by zero does.
-    QTimer::singleShot(0, [] { throw vistrane::RuntimeError(vistrane::RuntimeError::DivisionByZero); });
+    QTimer::singleShot(0, [&f] { vistrane::testing::click(f.c().Opt25); });
     QApplication::exec();
     std::fputs("the program went on after the error\n", stderr);
     return 0;

@@ -3,8 +3,7 @@
 // invariants that must hold after every single action.
 #include "main_window_fixture.h"
 
-#include "../core/recording_view.h"
-#include "core/lens_calculation.h"
+#include "oracle/lens_model.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -242,24 +241,31 @@ void SoakTest::randomUse() {
     };
 
     auto invariantsHold = [&]() -> bool {
-        // The texts on screen are the ones the core computes from the inputs.
-        SceneState copy = f.scene;
-        RecordingView expected;
-        expected.extendedRange = c.ChkXRange->isChecked();
-        expected.man = c.OptMan->isChecked();
-        Recalculate(copy, expected);
-        if (expected.outOfRangeVisible == true) {
+        // The texts on screen are the model's for the scene's inputs.
+        oracle::Scene scene;
+        scene.targetSize = f.scene.TargetSize;
+        scene.zoom = f.scene.ZoomValue;
+        scene.distance = f.scene.Distance;
+        scene.sensorHeight = f.scene.SensorHeight;
+        scene.metric = isTrue(f.scene.MetricUnits);
+        scene.extendedRange = c.ChkXRange->isChecked();
+        scene.man = c.OptMan->isChecked();
+        const oracle::Texts expected = oracle::expectedTexts(scene);
+        if (expected.outOfRange) {
             if (c.LblOOR->isHidden()) return fail(QStringLiteral("out of range not shown"));
         } else {
             if (!c.LblOOR->isHidden()) return fail(QStringLiteral("out of range shown"));
-            const std::pair<ResultBox, QLineEdit*> boxes[] = {
-                {ResultBox::TxtFl, c.TxtFl},   {ResultBox::TxtVav, c.TxtVav}, {ResultBox::TxtHav, c.TxtHav},
-                {ResultBox::TxtObH, c.TxtObH}, {ResultBox::TxtObW, c.TxtObW}, {ResultBox::TxtDistance, c.TxtDistance}};
-            for (const auto& [box, edit] : boxes)
-                if (edit->text() != QString::fromStdString(expected.text(box)))
-                    return fail(edit->objectName() + QStringLiteral(" shows ") + edit->text());
-            if (c.LblPercent->isHidden() == expected.man) return fail(QStringLiteral("percentage visibility"));
-            if (expected.man && c.LblPercent->text() != QString::fromStdString(expected.percentCaption))
+            const std::pair<const std::string&, QLineEdit*> boxes[] = {
+                {expected.focalLength, c.TxtFl},      {expected.verticalAngle, c.TxtVav},
+                {expected.horizontalAngle, c.TxtHav}, {expected.fieldHeight, c.TxtObH},
+                {expected.fieldWidth, c.TxtObW},      {expected.distance, c.TxtDistance}};
+            for (const auto& [text, edit] : boxes)
+                if (edit->text() != QString::fromStdString(text))
+                    return fail(edit->objectName() + QStringLiteral(" shows ") + edit->text() + QStringLiteral(", not ")
+                                + QString::fromStdString(text));
+            if (c.LblPercent->isHidden() == expected.percent.has_value())
+                return fail(QStringLiteral("percentage visibility"));
+            if (expected.percent && c.LblPercent->text() != QString::fromStdString(*expected.percent))
                 return fail(QStringLiteral("percentage ") + c.LblPercent->text());
         }
         // The inputs follow the controls.

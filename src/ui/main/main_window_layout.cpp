@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "layout.h"
+#include "main_window_layout.h"
 
 #include <array>
-#include <stdexcept>
-#include <string>
 
-namespace vistrane {
+namespace vistrane::ui {
 namespace {
 
 constexpr std::string_view W = "window";
@@ -57,22 +55,8 @@ constexpr std::array kMainWindow = {
     ControlLayout{"URLemail", W, 3000, 6120, 2610, 195, 37, ""},
 };
 
-constexpr std::array kAboutWindow = {
-    ControlLayout{"OKButton", W, 4200, 360, 1215, 375, 0, "OK"},
-    ControlLayout{"Label1", W, 600, 240, 3375, 615, 1, ""},
-    ControlLayout{"URLLblFeedback", W, 2760, 1440, 1020, 195, 2, "Contact E-mail"},
-    ControlLayout{"URLWebsite", W, 600, 1440, 1860, 195, 3, ""},
-};
-
 } // namespace
 
 std::span<const ControlLayout> mainWindowLayout() { return kMainWindow; }
-std::span<const ControlLayout> aboutWindowLayout() { return kAboutWindow; }
 
-const ControlLayout& controlLayout(std::span<const ControlLayout> layout, std::string_view name) {
-    for (const ControlLayout& c : layout)
-        if (c.name == name) return c;
-    throw std::out_of_range("no control named " + std::string(name));
-}
-
-} // namespace vistrane
+} // namespace vistrane::ui

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
+
 namespace vistrane::ui {
 
 // Whether `text` in `font` fits in `room` with the given text flags
@@ -14,12 +16,6 @@ bool textFits(const QFont& font, const QString& text, QSize room, int flags);
 // `font`, or the largest smaller size of it in half points down to 6 pt, in
 // which `text` fits in `room`.
 QFont fittingFont(const QFont& font, const QString& text, QSize room, int flags);
-
-} // namespace vistrane::ui
-
-class QWidget;
-
-namespace vistrane::ui {
 
 // The room a control's caption has: a label's whole area, a button's face
 // inside its margins, an option button's or check box's area beside its

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "monitor_view.h"
+#include "ui/widgets/monitor_view.h"
 
-#include "twips.h"
+#include "ui/widgets/twips.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture_box.h"
+#include "ui/widgets/picture_box.h"
 
 #include <QPainter>
 

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "frm_about.h"
 
-#include "fonts.h"
-#include "frm_main.h"
-#include "hyperlink_label.h"
-#include "twips.h"
-#include "utf8.h"
-
-#include "core/layout.h"
 #include "core/vendor.h"
+#include "ui/main/frm_main.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/hyperlink_label.h"
+#include "ui/widgets/twips.h"
+#include "ui/widgets/utf8.h"
 #include "pictures/pictures.h"
 #include "vistrane/version.h"
 
@@ -20,10 +18,23 @@
 namespace vistrane::ui {
 namespace {
 
+// The client area, twips.
+constexpr int kAboutClientWidth = 5640;
+constexpr int kAboutClientHeight = 1995;
+
+constexpr std::string_view W = "window";
+constexpr std::array kAboutWindow = {
+    ControlLayout{"OKButton", W, 4200, 360, 1215, 375, 0, "OK"},
+    ControlLayout{"Label1", W, 600, 240, 3375, 615, 1, ""},
+    ControlLayout{"URLLblFeedback", W, 2760, 1440, 1020, 195, 2, "Contact E-mail"},
+    ControlLayout{"URLWebsite", W, 600, 1440, 1860, 195, 3, ""},
+};
+
+
 template <class T>
 T* place(T* widget, std::string_view name) {
     widget->setObjectName(fromUtf8(name));
-    widget->setGeometry(pixelRect(controlLayout(aboutWindowLayout(), name)));
+    widget->setGeometry(pixelRect(controlLayout(kAboutWindow, name)));
     return widget;
 }
 

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The main window's event handlers. Setting a control's value here runs that
 // control's handler to completion before the assignment returns.
-#include "frm_about.h"
 #include "frm_main.h"
-#include "monitor_view.h"
-#include "picture_box.h"
-#include "twips.h"
-#include "utf8.h"
-#include "wrapping_check_box.h"
 
-#include "core/lens_calculation.h"
 #include "core/runtime_error.h"
 #include "core/scene_state.h"
-#include "core/target_placement.h"
+#include "ui/about/frm_about.h"
+#include "ui/widgets/monitor_view.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/twips.h"
+#include "ui/widgets/utf8.h"
+#include "ui/widgets/wrapping_check_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -70,12 +68,10 @@ void FrmMain::HsbDistance_Change() {
     scene_.Distance = storeSingle(bar->value() / 10.0);
     c_.ImgCam->move(pixels(cameraIconLeft(scene_.Distance)), c_.ImgCam->y());
     if (c_.ChkXRange->isChecked()) {
-        scene_.Distance = storeSingle(double{scene_.Distance} * rangeFactor(RangeFactor::Extended));
+        scene_.Distance = storeSingle(double{scene_.Distance} * kExtendedRangeFactor);
     } else {
-        if (c_.Optx2->isChecked())
-            scene_.Distance = storeSingle(double{scene_.Distance} * rangeFactor(RangeFactor::X5));
-        if (c_.Optx5->isChecked())
-            scene_.Distance = storeSingle(double{scene_.Distance} * rangeFactor(RangeFactor::X10));
+        if (c_.Optx2->isChecked()) scene_.Distance = storeSingle(double{scene_.Distance} * kX5Factor);
+        if (c_.Optx5->isChecked()) scene_.Distance = storeSingle(double{scene_.Distance} * kX10Factor);
     }
     Recalculate();
 }
@@ -201,10 +197,7 @@ void FrmMain::MnuAbout_Click() {
     if (about_) about_->show();
 }
 
-void FrmMain::Recalculate() { vistrane::Recalculate(scene_, *this); }
-void FrmMain::PlaceTargetImage() { vistrane::PlaceTargetImage(scene_, *this); }
 void FrmMain::LoadSettings() { vistrane::LoadSettings(scene_, store_, *this); }
-void FrmMain::ApplyLanguage() { vistrane::ApplyLanguage(scene_, *this); }
 
 void FrmMain::SaveSettings() {
     // The choice stays in force for this run even when it cannot be stored.

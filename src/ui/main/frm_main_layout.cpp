@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Builds the main window's controls with the values they are created with.
-#include "fonts.h"
-#include "frame_box.h"
 #include "frm_main.h"
-#include "hyperlink_label.h"
-#include "monitor_view.h"
-#include "picture_box.h"
-#include "text_fit.h"
-#include "twips.h"
-#include "utf8.h"
-#include "wrapping_check_box.h"
+#include "main_window_layout.h"
 
-#include "core/layout.h"
 #include "core/vendor.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/frame_box.h"
+#include "ui/widgets/hyperlink_label.h"
+#include "ui/widgets/monitor_view.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/text_fit.h"
+#include "ui/widgets/twips.h"
+#include "ui/widgets/utf8.h"
+#include "ui/widgets/wrapping_check_box.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/scene_view.h"
+#include "core/target_placement.h"
 #include "pictures/pictures.h"
 
 #include <QColor>

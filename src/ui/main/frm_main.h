@@ -3,7 +3,7 @@
 
 #include "core/caption_catalogue.h"
 #include "core/controls.h"
-#include "core/scene_view.h"
+#include "core/lens_calculation.h"
 #include "core/settings_store.h"
 
 #include <QMainWindow>
@@ -93,7 +93,7 @@ struct MainMenu {
 // answer; a value set from code runs the same handler, nested, through Qt's
 // synchronous signals: an option button when it becomes selected, the check
 // box when it changes, a scroll bar when its value changes.
-class FrmMain : public QMainWindow, public SceneView, public CaptionView, public UnitMenuView {
+class FrmMain : public QMainWindow, public UnitMenuView {
     Q_OBJECT
 public:
     FrmMain(SceneState& scene, SettingsStore& store, ExternalCommands& commands);
@@ -147,20 +147,6 @@ public:
     void MnuPrintScreen_Click();
     void MnuAbout_Click();
 
-    // SceneView
-    bool extendedRangeChecked() const override;
-    bool manSelected() const override;
-    std::string_view decimalSeparator() const override { return decimalSeparator_; }
-    void setResultText(ResultBox box, const std::string& text) override;
-    void setOutOfRangeVisible(bool visible) override;
-    void setPercentVisible(bool visible) override;
-    void setPercentCaption(const std::string& caption) override;
-    void moveTargetImage(const TargetGeometry& geometry) override;
-
-    // CaptionView
-    void setCaption(CaptionTarget target, std::string_view text) override;
-    void setLanguageChecked(Language language, bool checked) override;
-
     // UnitMenuView
     void setMetricChecked(bool checked) override;
     void setImperialChecked(bool checked) override;
@@ -170,16 +156,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    using Handler = void (FrmMain::*)();
+
     void createControls();
     void createMenu();
     void setTabOrder();
     void connectHandlers();
+    void run(Handler handler) noexcept;
+    template <class Sender, class Signal>
+    void on(Sender* sender, Signal signal, Handler handler);
+    void onSelected(QRadioButton* button, Handler handler);
 
     void Recalculate();
     void PlaceTargetImage();
     void LoadSettings();
     void SaveSettings();
     void ApplyLanguage();
+
+    LensInputs lensInputs() const;
+    void showPlacement(const TargetPlacement& placement);
+    // The controls and menu items the caption catalogue writes, in its order.
+    std::array<QObject*, kCaptionCount> captionTargets() const;
 
     void selectTarget(QRadioButton* button, Target target, PictureBox* holder);
     void selectSensor(Sensor sensor);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/layout.h"
+#include "ui/widgets/control_layout.h"
 
 #include <QRect>
 #include <QRectF>

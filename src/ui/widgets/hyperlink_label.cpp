@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "hyperlink_label.h"
+#include "ui/widgets/hyperlink_label.h"
 
-#include "text_fit.h"
+#include "ui/widgets/text_fit.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>

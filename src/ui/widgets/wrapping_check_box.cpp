@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "wrapping_check_box.h"
+#include "ui/widgets/wrapping_check_box.h"
 
-#include "text_fit.h"
+#include "ui/widgets/text_fit.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "text_fit.h"
+#include "ui/widgets/text_fit.h"
+
+#include "ui/widgets/frame_box.h"
+#include "ui/widgets/wrapping_check_box.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace vistrane::ui {
 
@@ -28,19 +36,6 @@ QFont fittingFont(const QFont& font, const QString& text, QSize room, int flags)
     }
     return f;
 }
-
-} // namespace vistrane::ui
-
-#include "frame_box.h"
-#include "wrapping_check_box.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-
-namespace vistrane::ui {
 
 QSize captionRoom(const QWidget* control) {
     if (auto* box = qobject_cast<const WrappingCheckBox*>(control)) return box->captionRect().size();

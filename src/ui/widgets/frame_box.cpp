@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "frame_box.h"
+#include "ui/widgets/frame_box.h"
 
 #include <QPainter>
 #include <QStyle>

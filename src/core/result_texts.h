@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The result boxes' texts: each number formatted with its pattern and
+// followed directly by its unit text.
+#pragma once
+
+#include "lens_calculation.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vistrane {
+
+struct ResultTexts {
+    std::string focalLength;     // "90mm"
+    std::string verticalAngle;   // degrees, no unit: "2.3"
+    std::string horizontalAngle; // "3.0"
+    std::string fieldHeight;     // "1.6M" or "5.2ft"
+    std::string fieldWidth;      // "2.1M" or "7.0ft"
+    std::string distance;        // "40.0M", "5000M" or "131ft"
+    std::optional<std::string> percent; // "100%", for the man only
+};
+
+// The texts of an in-range calculation, in the inputs' unit system, with the
+// user's decimal separator.
+ResultTexts formatResults(const LensInputs& inputs, const LensResults& results, std::string_view decimalSeparator);
+
+// A focal length as the results show it: "##0" from 10 mm up, else "##0.0",
+// then "mm".
+std::string formatFocalLength(Single focalLength, std::string_view decimalSeparator);
+
+} // namespace vistrane

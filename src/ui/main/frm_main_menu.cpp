@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// The main window's menu tree, built from its table.
+#include "frm_main.h"
+
+#include "ui/widgets/utf8.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <array>
+#include <string_view>
+#include <variant>
+
+namespace vistrane::ui {
+namespace {
+
+using MenuMember = QMenu* MainMenu::*;
+using ActionMember = QAction* MainMenu::*;
+
+enum class Kind {
+    Menu,    // opens a submenu
+    Command, // runs at once, on the bar too
+    Choice,  // carries a check mark
+};
+
+struct MenuItemLayout {
+    int level; // 1: on the menu bar
+    std::string_view name;
+    std::string_view caption; // "&" marks the access key
+    Kind kind;
+    bool checked;
+    std::variant<MenuMember, ActionMember> member;
+};
+
+// In display order; every item is enabled, has no shortcut, and no separator
+// stands between items.
+constexpr std::array kMenu = {
+    MenuItemLayout{1, "MnuSettings", "&Settings", Kind::Menu, false, &MainMenu::MnuSettings},
+    MenuItemLayout{2, "MnuLanguage", "&Language", Kind::Menu, false, &MainMenu::MnuLanguage},
+    MenuItemLayout{3, "MnuEnglish", "&English", Kind::Choice, false, &MainMenu::MnuEnglish},
+    MenuItemLayout{3, "MnuFrancais", "&Français", Kind::Choice, false, &MainMenu::MnuFrancais},
+    MenuItemLayout{3, "MnuEspanol", "E&spañol ", Kind::Choice, false, &MainMenu::MnuEspanol},
+    MenuItemLayout{3, "MnuItaliano", "&Italiano ", Kind::Choice, false, &MainMenu::MnuItaliano},
+    MenuItemLayout{3, "MnuDeutsch", "&Deutsch ", Kind::Choice, false, &MainMenu::MnuDeutsch},
+    MenuItemLayout{3, "MnuPortuguese", "&Portuguese ", Kind::Choice, false, &MainMenu::MnuPortuguese},
+    MenuItemLayout{2, "MnuMetric", "&Metric", Kind::Choice, true, &MainMenu::MnuMetric},
+    MenuItemLayout{2, "MnuImperial", "&Imperial", Kind::Choice, false, &MainMenu::MnuImperial},
+    MenuItemLayout{1, "MnuPresets", "&Presets", Kind::Menu, false, &MainMenu::MnuPresets},
+    MenuItemLayout{2, "MnuMonitoring", "&Monitoring ", Kind::Command, false, &MainMenu::MnuMonitoring},
+    MenuItemLayout{2, "MnuDetection", "&Detection ", Kind::Command, false, &MainMenu::MnuDetection},
+    MenuItemLayout{2, "MnuRecognition", "&Recognition", Kind::Command, false, &MainMenu::MnuRecognition},
+    MenuItemLayout{2, "MnuIdentification", "&Identification ", Kind::Command, false, &MainMenu::MnuIdentification},
+    MenuItemLayout{1, "MnuPrintScreen", "P&rint Screen", Kind::Command, false, &MainMenu::MnuPrintScreen},
+    MenuItemLayout{1, "MnuHelp", "&Help", Kind::Menu, false, &MainMenu::MnuHelp},
+    MenuItemLayout{2, "MnuContents", "&Contents", Kind::Command, false, &MainMenu::MnuContents},
+    MenuItemLayout{2, "MnuIndex", "&Index", Kind::Command, false, &MainMenu::MnuIndex},
+    MenuItemLayout{2, "MnuAbout", "&About", Kind::Command, false, &MainMenu::MnuAbout},
+};
+
+} // namespace
+
+void FrmMain::createMenu() {
+    std::array<QMenu*, 4> parents{}; // the open menu of each level
+    for (const MenuItemLayout& item : kMenu) {
+        const QString caption = fromUtf8(item.caption);
+        const QString name = fromUtf8(item.name);
+        if (item.kind == Kind::Menu) {
+            QMenu* menu = item.level == 1 ? menuBar()->addMenu(caption) : parents[item.level - 1]->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            m_.*std::get<MenuMember>(item.member) = menu;
+            parents[item.level] = menu;
+            continue;
+        }
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        if (item.kind == Kind::Choice) {
+            action->setCheckable(true);
+            action->setChecked(item.checked);
+        }
+        if (item.level == 1)
+            menuBar()->addAction(action); // a command on the bar runs at once
+        else
+            parents[item.level - 1]->addAction(action);
+        m_.*std::get<ActionMember>(item.member) = action;
+    }
+}
+
+} // namespace vistrane::ui
