@@ -21,16 +21,17 @@ mkdir -m 700 "$work/runtime" "$work/config"
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb; rm -rf "$work"' EXIT
-while [ ! -s "$work/display" ]; do sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start within 10 s" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 export VISTRANE_QUIT_AFTER_FIRST_PAINT=1 QT_QPA_PLATFORM=xcb
 
 hyperfine --style none --warmup 3 --runs "$runs" --export-json "$work/times.json" \
-  -n vistrane "$vistrane" -n baseline "$baseline" >/dev/null
+  -n vistrane "timeout 30 $vistrane" -n baseline "timeout 30 $baseline" >/dev/null
 
 median_rss() {
-  for _ in $(seq "$runs"); do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done | sort -n |
+  for _ in $(seq "$runs"); do timeout 30 /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done | sort -n |
     awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 rss_v=$(median_rss "$vistrane")
