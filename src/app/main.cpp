@@ -8,10 +8,10 @@
 #include "ui/about/frm_about.h"
 #include "ui/main/frm_main.h"
 #include "ui/runtime_error_report.h"
+#include "ui/widgets/app_style.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyleFactory>
 
 #include <memory>
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     // The program takes no command line; Qt's own options still apply.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrane"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    vistrane::ui::installAppStyle();
 
     vistrane::settings::QSettingsStore store;
     vistrane::app::HelpAndPrint commands;

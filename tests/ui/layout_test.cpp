@@ -106,10 +106,18 @@ void LayoutTest::control() {
     ui::FrmMain& w = f.create();
     auto* control = w.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
-    QCOMPARE(control->parentWidget()->objectName(), container);
+    QWidget* in = control->parentWidget();
+    QRect geometry = control->geometry();
+    // The range buttons share a plain container of their own, which only
+    // groups them: their places are the window's.
+    if (in->objectName() == QLatin1String("RangeButtons")) {
+        geometry.translate(in->pos());
+        in = in->parentWidget();
+    }
+    QCOMPARE(in->objectName(), container);
     const QRect pixels(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
                        qRound(twips.height() / 15.0));
-    QCOMPARE(control->geometry(), pixels);
+    QCOMPARE(geometry, pixels);
     QCOMPARE(textOf(control), text);
 }
 

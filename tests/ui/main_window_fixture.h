@@ -7,12 +7,15 @@
 #include "settings/qsettings_store.h"
 #include "ui/about/frm_about.h"
 #include "ui/main/frm_main.h"
+#include "ui/widgets/app_style.h"
 #include "ui/widgets/hyperlink_label.h"
 #include "ui/widgets/monitor_view.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/wrapping_check_box.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

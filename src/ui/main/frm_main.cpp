@@ -2,6 +2,7 @@
 #include "frm_main.h"
 
 #include "ui/runtime_error_report.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/wrapping_check_box.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace vistrane::ui {
 
@@ -25,6 +27,7 @@ FrmMain::FrmMain(SceneState& scene, SettingsStore& store, ExternalCommands& comm
     installFontSubstitutes();
     setFont(msSansSerif(kDefaultPointSize));
     setWindowIcon(pictures::icon(pictures::Picture::MainIcon));
+    installAccessibleWidgets();
     createControls();
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -104,6 +107,7 @@ void FrmMain::connectHandlers() {
     };
     for (const auto& [action, handler] : items)
         on(action, &QAction::triggered, handler);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &FrmMain::enterMenuBar);
 }
 
 void FrmMain::setMetricChecked(bool checked) { m_.MnuMetric->setChecked(checked); }

@@ -160,6 +160,7 @@ private:
 
     void createControls();
     void createMenu();
+    void enterMenuBar();
     void setTabOrder();
     void connectHandlers();
     void run(Handler handler) noexcept;
@@ -177,6 +178,8 @@ private:
     void showPlacement(const TargetPlacement& placement);
     // The controls and menu items the caption catalogue writes, in its order.
     std::array<QObject*, kCaptionCount> captionTargets() const;
+    void applyAccessibleNames(Language language);
+    void showOutOfRange(bool visible);
 
     void selectTarget(QRadioButton* button, Target target, PictureBox* holder);
     void selectSensor(Sensor sensor);

@@ -10,6 +10,7 @@
 #include "ui/widgets/utf8.h"
 #include "ui/widgets/wrapping_check_box.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,10 +38,10 @@ void FrmMain::Recalculate() {
     scene_.FieldHeight = r.fieldHeight;
     scene_.FocalLength = r.focalLength;
     if (r.outOfRange) {
-        c_.LblOOR->setVisible(true);
+        showOutOfRange(true);
         return;
     }
-    c_.LblOOR->setVisible(false);
+    showOutOfRange(false);
     scene_.VerticalAngle = r.verticalAngle;
     scene_.HorizontalAngle = r.horizontalAngle;
     scene_.FieldWidth = r.fieldWidth;
@@ -56,6 +57,17 @@ void FrmMain::Recalculate() {
     c_.LblPercent->setVisible(t.percent.has_value());
     if (t.percent) c_.LblPercent->setText(fromUtf8(*t.percent));
     showPlacement(r.placement);
+}
+
+// Assistive technology hears of the label as it appears; its hiding is
+// reported by the toolkit itself.
+void FrmMain::showOutOfRange(bool visible) {
+    const bool appears = visible && c_.LblOOR->isHidden();
+    c_.LblOOR->setVisible(visible);
+    if (appears) {
+        QAccessibleEvent alert(c_.LblOOR, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 void FrmMain::PlaceTargetImage() { showPlacement(placeTarget(scene_.ZoomValue, scene_.ImageOffset)); }

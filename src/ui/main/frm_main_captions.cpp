@@ -2,8 +2,11 @@
 // The main window's captions in the current language.
 #include "frm_main.h"
 
+#include "core/accessible_names.h"
 #include "core/scene_state.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/hyperlink_label.h"
+#include "ui/widgets/monitor_view.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/utf8.h"
 #include "ui/widgets/wrapping_check_box.h"
@@ -11,9 +14,11 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace vistrane::ui {
 namespace {
@@ -60,6 +65,33 @@ void FrmMain::ApplyLanguage() {
     for (int i = 0; i < kCaptionCount; ++i)
         setCaption(targets[static_cast<size_t>(i)], fromUtf8(caption(*language, static_cast<Caption>(i))));
     languageAction(*language)->setChecked(true);
+    applyAccessibleNames(*language);
+}
+
+// The names assistive technology announces for controls without a caption of
+// their own follow the captions' language.
+void FrmMain::applyAccessibleNames(Language language) {
+    const auto text = [language](Caption which) { return fromUtf8(caption(language, which)); };
+    const auto name = [language](AccessibleName which) { return fromUtf8(vistrane::accessibleName(language, which)); };
+    const std::pair<QWidget*, QString> names[] = {
+        {c_.HsbZoom, text(Caption::Zoom)},
+        {c_.HsbDistance, text(Caption::ObjectDistance)},
+        {c_.TxtDistance, text(Caption::ObjectDistance)},
+        {c_.TxtFl, fromUtf8(focalLengthTitle(language))},
+        {c_.TxtObH, text(Caption::Height)},
+        {c_.TxtObW, text(Caption::Width)},
+        {c_.TxtVav, name(AccessibleName::VerticalAngle)},
+        {c_.TxtHav, name(AccessibleName::HorizontalAngle)},
+        {c_.CmdUp, name(AccessibleName::PictureDown)},
+        {c_.CmdDown, name(AccessibleName::PictureUp)},
+        {c_.ImgObject, name(AccessibleName::MonitorPicture)},
+        {c_.Optx1, name(AccessibleName::RangeX1)},
+        {c_.Optx2, name(AccessibleName::RangeX5)},
+        {c_.Optx5, name(AccessibleName::RangeX10)},
+        {c_.URLLblWeb, name(AccessibleName::Website)},
+    };
+    for (const auto& [control, accessible] : names)
+        control->setAccessibleName(accessible);
 }
 
 QAction* FrmMain::languageAction(Language language) const {

@@ -8,13 +8,15 @@
 #include "ui/widgets/frame_box.h"
 #include "ui/widgets/hyperlink_label.h"
 #include "ui/widgets/monitor_view.h"
+#include "ui/widgets/option_group.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/push_button.h"
+#include "ui/widgets/scroll_bar.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/twips.h"
 #include "ui/widgets/utf8.h"
 #include "ui/widgets/wrapping_check_box.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,13 +57,12 @@ QLabel* label(QWidget* parent, std::string_view name, Qt::Alignment alignment) {
     return l;
 }
 
-QLineEdit* resultBox(QWidget* parent, std::string_view name, Qt::Alignment alignment, const QString& accessibleName,
+QLineEdit* resultBox(QWidget* parent, std::string_view name, Qt::Alignment alignment,
                      qreal pointSize = kResultPointSize) {
     auto* box = place(new QLineEdit(parent), name);
     box->setReadOnly(true);
     box->setAlignment(alignment | Qt::AlignVCenter);
     box->setFont(msSansSerif(pointSize));
-    box->setAccessibleName(accessibleName);
     box->setTextMargins(0, 0, 0, 0);
     return box;
 }
@@ -72,9 +73,8 @@ QRadioButton* option(QWidget* parent, std::string_view name, const QString& tool
     return button;
 }
 
-QScrollBar* bar(QWidget* parent, std::string_view name, BarRange range, StepSizes steps, int value,
-                const QString& accessibleName) {
-    auto* b = place(new QScrollBar(Qt::Horizontal, parent), name);
+QScrollBar* bar(QWidget* parent, std::string_view name, BarRange range, StepSizes steps, int value) {
+    auto* b = place(new ScrollBar(parent), name);
     b->setRange(range.minimum, range.maximum);
     b->setSingleStep(steps.small);
     b->setPageStep(steps.large);
@@ -82,8 +82,6 @@ QScrollBar* bar(QWidget* parent, std::string_view name, BarRange range, StepSize
     // A change is reported after an arrow, a trough click or the thumb's
     // release, never while the thumb is dragged.
     b->setTracking(false);
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setAccessibleName(accessibleName);
     return b;
 }
 
@@ -111,18 +109,18 @@ void FrmMain::createControls() {
 
     c_.FraLens = frame(client, "FraLens");
     c_.LblLenFocal = label(client, "LblLenFocal", Qt::AlignHCenter);
-    c_.TxtFl = resultBox(client, "TxtFl", Qt::AlignHCenter, QStringLiteral("Lens focal length"));
+    c_.TxtFl = resultBox(client, "TxtFl", Qt::AlignHCenter);
     c_.TxtFl->raise(); // over the frame it sits in
 
     c_.FraAOV = frame(client, "FraAOV");
     c_.LblHorizontal = label(c_.FraAOV, "LblHorizontal", Qt::AlignHCenter);
     c_.TxtHav =
-        resultBox(c_.FraAOV, "TxtHav", Qt::AlignLeft, QStringLiteral("Horizontal angle of view"), kDefaultPointSize);
+        resultBox(c_.FraAOV, "TxtHav", Qt::AlignLeft, kDefaultPointSize);
     c_.LblVertical = label(c_.FraAOV, "LblVertical", Qt::AlignHCenter);
     c_.TxtVav =
-        resultBox(c_.FraAOV, "TxtVav", Qt::AlignLeft, QStringLiteral("Vertical angle of view"), kDefaultPointSize);
+        resultBox(c_.FraAOV, "TxtVav", Qt::AlignLeft, kDefaultPointSize);
 
-    c_.CmdReset = captioned(new QPushButton(client), "CmdReset");
+    c_.CmdReset = captioned(new PushButton(client), "CmdReset");
     c_.CmdReset->setToolTip(QStringLiteral("Resets all parameters to default"));
 
     c_.ImgTarget = place(new PictureBox(client), "ImgTarget");
@@ -131,38 +129,35 @@ void FrmMain::createControls() {
     c_.ImgCam->setPicture(pictures::Picture::Camera);
 
     c_.LblDistance = label(client, "LblDistance", Qt::AlignRight);
-    c_.TxtDistance = resultBox(client, "TxtDistance", Qt::AlignHCenter, QStringLiteral("Object distance"));
-    c_.HsbDistance = bar(client, "HsbDistance", kDistanceBarRange, kDistanceBarDesignSteps, kDistanceBarDesignValue,
-                         QStringLiteral("Object distance"));
+    c_.TxtDistance = resultBox(client, "TxtDistance", Qt::AlignHCenter);
+    c_.HsbDistance = bar(client, "HsbDistance", kDistanceBarRange, kDistanceBarDesignSteps, kDistanceBarDesignValue);
 
     c_.ChkXRange = captioned(new WrappingCheckBox(client), "ChkXRange");
     c_.LblMult = label(client, "LblMult", Qt::AlignLeft);
-    c_.Optx1 = captioned(new QRadioButton(client), "Optx1");
-    c_.Optx2 = captioned(new QRadioButton(client), "Optx2");
-    c_.Optx5 = captioned(new QRadioButton(client), "Optx5");
-    c_.Optx1->setAccessibleName(QStringLiteral("x1"));
-    c_.Optx2->setAccessibleName(QStringLiteral("x5"));
-    c_.Optx5->setAccessibleName(QStringLiteral("x10"));
-    // The window's own option group; the frames' buttons are not part of it.
-    auto* range = new QButtonGroup(this);
-    for (QRadioButton* b : {c_.Optx1, c_.Optx2, c_.Optx5}) {
-        b->setAutoExclusive(false);
-        range->addButton(b);
+    // The window's own option group. Option buttons group by their parent,
+    // and the window's frames hold option buttons of their own: the range
+    // buttons share a plain container, which draws nothing.
+    auto* range = new QWidget(client);
+    range->setObjectName(QStringLiteral("RangeButtons"));
+    const ControlLayout& x1 = controlLayout(mainWindowLayout(), "Optx1");
+    const ControlLayout& x10 = controlLayout(mainWindowLayout(), "Optx5");
+    range->setGeometry(pixelRect({"", "", x1.left, x1.top, x10.left + x10.width - x1.left, x1.height, kNoTabIndex, ""}));
+    for (QRadioButton** button : {&c_.Optx1, &c_.Optx2, &c_.Optx5}) {
+        const std::string_view name = button == &c_.Optx1 ? "Optx1" : button == &c_.Optx2 ? "Optx2" : "Optx5";
+        *button = captioned(new QRadioButton(range), name);
+        (*button)->move((*button)->pos() - range->pos());
     }
 
-    c_.CmdUp = captioned(new QPushButton(client), "CmdUp");
+    c_.CmdUp = captioned(new PushButton(client), "CmdUp");
     c_.CmdUp->setFont(msSansSerif(12));
     c_.CmdUp->setToolTip(QStringLiteral("Shifts the image down in the frame"));
-    c_.CmdUp->setAccessibleName(QStringLiteral("Move the picture down"));
-    c_.CmdDown = captioned(new QPushButton(client), "CmdDown");
+    c_.CmdDown = captioned(new PushButton(client), "CmdDown");
     c_.CmdDown->setFont(microsoftSansSerif(12));
     c_.CmdDown->setToolTip(QStringLiteral("Shifts the image up in the frame"));
-    c_.CmdDown->setAccessibleName(QStringLiteral("Move the picture up"));
 
     c_.FraMon = place(new MonitorFrame(client), "FraMon");
     c_.ImgObject = new TargetPicture(c_.FraMon);
     c_.ImgObject->setObjectName(QStringLiteral("ImgObject"));
-    c_.ImgObject->setAccessibleName(QStringLiteral("Monitor picture"));
     c_.ImgObject->setTwipGeometry({0, 0, controlLayout(mainWindowLayout(), "ImgObject").width,
                                    controlLayout(mainWindowLayout(), "ImgObject").height});
     c_.LblOOR = label(c_.FraMon, "LblOOR", Qt::AlignHCenter);
@@ -185,20 +180,19 @@ void FrmMain::createControls() {
     c_.ImgBuilding = holder("ImgBuilding", pictures::Picture::Building);
 
     c_.LblHeight = label(client, "LblHeight", Qt::AlignHCenter);
-    c_.TxtObH = resultBox(client, "TxtObH", Qt::AlignHCenter, QStringLiteral("Field height"));
+    c_.TxtObH = resultBox(client, "TxtObH", Qt::AlignHCenter);
     c_.LblPercent = label(client, "LblPercent", Qt::AlignHCenter);
     c_.LblPercent->setFont(msSansSerif(kResultPointSize));
     c_.LblWidth = label(client, "LblWidth", Qt::AlignRight);
-    c_.TxtObW = resultBox(client, "TxtObW", Qt::AlignHCenter, QStringLiteral("Field width"));
+    c_.TxtObW = resultBox(client, "TxtObW", Qt::AlignHCenter);
 
-    c_.HsbZoom = bar(client, "HsbZoom", kZoomBarRange, kZoomBarDesignSteps, kZoomBarDefault, QStringLiteral("Zoom"));
+    c_.HsbZoom = bar(client, "HsbZoom", kZoomBarRange, kZoomBarDesignSteps, kZoomBarDefault);
     c_.LblZoom = label(client, "LblZoom", Qt::AlignHCenter);
 
     c_.URLLblWeb = place(new HyperlinkLabel(client), "URLLblWeb");
     c_.URLLblWeb->setUrl(QUrl(fromUtf8(vendor::kWebsite)));
     c_.URLLblWeb->setBanners(pictures::Picture::BannerInactive, pictures::Picture::BannerActive);
     c_.URLLblWeb->setToolTip(QStringLiteral("Visit website "));
-    c_.URLLblWeb->setAccessibleName(QStringLiteral("Visit website"));
     c_.URLLblWeb->setFont(msSansSerif(kDefaultPointSize, false, true));
 
     c_.URLemail = place(new HyperlinkLabel(client), "URLemail");
@@ -212,6 +206,10 @@ void FrmMain::createControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{c_.FraCCD, c_.LblMult})
         fitCaption(w, w->font());
     setTabOrder();
+    enterGroupAtSelection({c_.Opt25, c_.Opt33, c_.Opt50});
+    enterGroupAtSelection({c_.OptMan, c_.OptCar, c_.OptBuild});
+    enterGroupAtSelection({c_.Optx1, c_.Optx2, c_.Optx5});
+    applyAccessibleNames(Language::English);
     // The zoom bar is first in the tab order and holds the focus at the start.
     c_.HsbZoom->setFocus(Qt::OtherFocusReason);
 }

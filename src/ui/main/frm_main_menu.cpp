@@ -5,10 +5,15 @@
 #include "ui/widgets/utf8.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <array>
+#include <map>
 #include <string_view>
 #include <variant>
 
@@ -62,6 +67,7 @@ constexpr std::array kMenu = {
 
 void FrmMain::createMenu() {
     std::array<QMenu*, 4> parents{}; // the open menu of each level
+    std::map<QMenu*, QActionGroup*> choices;
     for (const MenuItemLayout& item : kMenu) {
         const QString caption = fromUtf8(item.caption);
         const QString name = fromUtf8(item.name);
@@ -69,6 +75,9 @@ void FrmMain::createMenu() {
             QMenu* menu = item.level == 1 ? menuBar()->addMenu(caption) : parents[item.level - 1]->addMenu(caption);
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
+            // A pop-up menu is a window of its own: it takes the window's font
+            // only when told, and must look like the bar it drops from.
+            menu->setFont(font());
             m_.*std::get<MenuMember>(item.member) = menu;
             parents[item.level] = menu;
             continue;
@@ -76,8 +85,13 @@ void FrmMain::createMenu() {
         auto* action = new QAction(caption, this);
         action->setObjectName(name);
         if (item.kind == Kind::Choice) {
+            // The choices of one menu are one of a kind: radio marks. The
+            // handlers still set every mark themselves.
+            QActionGroup*& group = choices[parents[item.level - 1]];
+            if (!group) group = new QActionGroup(this);
             action->setCheckable(true);
             action->setChecked(item.checked);
+            group->addAction(action);
         }
         if (item.level == 1)
             menuBar()->addAction(action); // a command on the bar runs at once
@@ -85,6 +99,15 @@ void FrmMain::createMenu() {
             parents[item.level - 1]->addAction(action);
         m_.*std::get<ActionMember>(item.member) = action;
     }
+}
+
+// F10 puts the keyboard on the menu bar, as a bare Alt press does: the bar
+// takes it from the same key sequence.
+void FrmMain::enterMenuBar() {
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altUp);
 }
 
 } // namespace vistrane::ui
