@@ -97,8 +97,8 @@ QString decodeText(QString text) {
 // that stay the same in every language, and the Language menu's own names.
 QSet<QString> windowCaptions(const HelpLanguage& lang) {
     QSet<QString> captions;
-    for (int t = 0; t < vistrane::kCaptionTargetCount; ++t) {
-        const std::string_view text = vistrane::caption(lang.language, static_cast<vistrane::CaptionTarget>(t));
+    for (int t = 0; t < vistrane::kCaptionCount; ++t) {
+        const std::string_view text = vistrane::caption(lang.language, static_cast<vistrane::Caption>(t));
         const QString caption = QString::fromUtf8(text.data(), qsizetype(text.size())).simplified();
         if (!caption.isEmpty()) captions.insert(caption);
     }
