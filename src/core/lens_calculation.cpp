@@ -5,9 +5,7 @@
 
 namespace vistrane {
 
-Single roundFocalLength(Single raw) {
-    return raw >= kWholeMillimetresFrom ? storeSingle(roundHalfEven(raw)) : raw;
-}
+Single roundFocalLength(Single raw) { return raw >= kWholeMillimetresFrom ? storeSingle(roundHalfEven(raw)) : raw; }
 
 double degrees(Single radians) { return double{radians} * kDegreesPerHalfTurn / kPi; }
 

@@ -33,11 +33,11 @@ inline constexpr double kFeetPerMetre = 3.28;
 inline constexpr double kPercentNumerator = 160.0;
 
 struct LensInputs {
-    Int16 targetSize = 0;  // target height in metres x 900
-    Single zoomValue = 0;  // zoom bar value; 900 fills the picture height
-    Single distance = 0;   // metres, range factor applied
+    Int16 targetSize = 0;    // target height in metres x 900
+    Single zoomValue = 0;    // zoom bar value; 900 fills the picture height
+    Single distance = 0;     // metres, range factor applied
     Single sensorHeight = 0; // mm
-    Int16 imageOffset = 0; // picture anchor on the monitor, twips
+    Int16 imageOffset = 0;   // picture anchor on the monitor, twips
     bool metric = true;
     bool extendedRange = false; // distances in whole metres
     bool man = true;            // the man is the target: his share is shown
@@ -48,9 +48,9 @@ struct LensResults {
     Single focalLength = 0; // mm; whole from 10 mm up when in range
     bool outOfRange = false;
     // Only when in range:
-    Single verticalAngle = 0;   // radians
-    Single horizontalAngle = 0; // radians
-    Single fieldWidth = 0;      // metres
+    Single verticalAngle = 0;      // radians
+    Single horizontalAngle = 0;    // radians
+    Single fieldWidth = 0;         // metres
     std::optional<Single> percent; // the man's share of the screen height
     TargetPlacement placement;
 };

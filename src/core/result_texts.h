@@ -12,12 +12,12 @@
 namespace vistrane {
 
 struct ResultTexts {
-    std::string focalLength;     // "90mm"
-    std::string verticalAngle;   // degrees, no unit: "2.3"
-    std::string horizontalAngle; // "3.0"
-    std::string fieldHeight;     // "1.6M" or "5.2ft"
-    std::string fieldWidth;      // "2.1M" or "7.0ft"
-    std::string distance;        // "40.0M", "5000M" or "131ft"
+    std::string focalLength;            // "90mm"
+    std::string verticalAngle;          // degrees, no unit: "2.3"
+    std::string horizontalAngle;        // "3.0"
+    std::string fieldHeight;            // "1.6M" or "5.2ft"
+    std::string fieldWidth;             // "2.1M" or "7.0ft"
+    std::string distance;               // "40.0M", "5000M" or "131ft"
     std::optional<std::string> percent; // "100%", for the man only
 };
 

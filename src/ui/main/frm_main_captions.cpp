@@ -47,11 +47,11 @@ void setCaption(QObject* target, const QString& text) {
 } // namespace
 
 std::array<QObject*, kCaptionCount> FrmMain::captionTargets() const {
-    return {m_.MnuSettings,   m_.MnuPresets,        m_.MnuHelp,     m_.MnuPrintScreen, m_.MnuMetric,
-            m_.MnuImperial,   m_.MnuMonitoring,     m_.MnuDetection, m_.MnuRecognition, m_.MnuIdentification,
-            m_.MnuContents,   m_.MnuIndex,          m_.MnuAbout,    c_.FraObject,      c_.OptMan,
-            c_.OptCar,        c_.OptBuild,          c_.LblLenFocal, c_.FraLens,        c_.LblDistance,
-            c_.LblHeight,     c_.LblWidth,          c_.LblZoom,     c_.FraAOV,         c_.CmdReset,
+    return {m_.MnuSettings, m_.MnuPresets,    m_.MnuHelp,      m_.MnuPrintScreen, m_.MnuMetric,
+            m_.MnuImperial, m_.MnuMonitoring, m_.MnuDetection, m_.MnuRecognition, m_.MnuIdentification,
+            m_.MnuContents, m_.MnuIndex,      m_.MnuAbout,     c_.FraObject,      c_.OptMan,
+            c_.OptCar,      c_.OptBuild,      c_.LblLenFocal,  c_.FraLens,        c_.LblDistance,
+            c_.LblHeight,   c_.LblWidth,      c_.LblZoom,      c_.FraAOV,         c_.CmdReset,
             c_.ChkXRange};
 }
 

@@ -114,11 +114,9 @@ void FrmMain::createControls() {
 
     c_.FraAOV = frame(client, "FraAOV");
     c_.LblHorizontal = label(c_.FraAOV, "LblHorizontal", Qt::AlignHCenter);
-    c_.TxtHav =
-        resultBox(c_.FraAOV, "TxtHav", Qt::AlignLeft, kDefaultPointSize);
+    c_.TxtHav = resultBox(c_.FraAOV, "TxtHav", Qt::AlignLeft, kDefaultPointSize);
     c_.LblVertical = label(c_.FraAOV, "LblVertical", Qt::AlignHCenter);
-    c_.TxtVav =
-        resultBox(c_.FraAOV, "TxtVav", Qt::AlignLeft, kDefaultPointSize);
+    c_.TxtVav = resultBox(c_.FraAOV, "TxtVav", Qt::AlignLeft, kDefaultPointSize);
 
     c_.CmdReset = captioned(new PushButton(client), "CmdReset");
     c_.CmdReset->setToolTip(QStringLiteral("Resets all parameters to default"));
@@ -141,7 +139,8 @@ void FrmMain::createControls() {
     range->setObjectName(QStringLiteral("RangeButtons"));
     const ControlLayout& x1 = controlLayout(mainWindowLayout(), "Optx1");
     const ControlLayout& x10 = controlLayout(mainWindowLayout(), "Optx5");
-    range->setGeometry(pixelRect({"", "", x1.left, x1.top, x10.left + x10.width - x1.left, x1.height, kNoTabIndex, ""}));
+    range->setGeometry(
+        pixelRect({"", "", x1.left, x1.top, x10.left + x10.width - x1.left, x1.height, kNoTabIndex, ""}));
     for (QRadioButton** button : {&c_.Optx1, &c_.Optx2, &c_.Optx5}) {
         const std::string_view name = button == &c_.Optx1 ? "Optx1" : button == &c_.Optx2 ? "Optx2" : "Optx5";
         *button = captioned(new QRadioButton(range), name);

@@ -8,9 +8,9 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <array>
 #include <map>
@@ -102,12 +102,13 @@ void FrmMain::createMenu() {
 }
 
 // F10 puts the keyboard on the menu bar, as a bare Alt press does: the bar
-// takes it from the same key sequence.
+// takes it from the same keys, a press and a release of Alt.
 void FrmMain::enterMenuBar() {
-    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(this, &altDown);
-    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &altUp);
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    for (QKeyEvent* event : {&override, &press, &release})
+        QCoreApplication::sendEvent(this, event);
 }
 
 } // namespace vistrane::ui
