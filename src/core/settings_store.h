@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ inline constexpr std::string_view kMetricValue = "Metric";
 inline constexpr std::string_view kLanguageValue = "Language";
 inline constexpr std::string_view kDefaultMetric = "True";
 inline constexpr std::string_view kDefaultLanguage = "English";
+
+// One named text of a section.
+struct SettingValue {
+    std::string_view name;
+    std::string_view text;
+};
 
 // A per-user store of named text values.
 class SettingsStore {
