@@ -5,7 +5,7 @@
 #include "runtime_error_report.h"
 
 #include "core/scene_state.h"
-#include "settings/qsettings_store.h"
+#include "settings/ini_file_store.h"
 #include "ui/frm_about.h"
 #include "ui/frm_main.h"
 
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vistrane"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    vistrane::settings::QSettingsStore store;
+    vistrane::settings::IniFileStore store;
     vistrane::app::HelpAndPrint commands;
     Windows windows;
     try {

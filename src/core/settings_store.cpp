@@ -36,11 +36,9 @@ void LoadSettings(SceneState& scene, SettingsStore& store, UnitMenuView& units) 
 }
 
 bool SaveSettings(const SceneState& scene, SettingsStore& store) {
-    const bool metricWritten =
-        store.write(kSettingsApplication, kSettingsSection, kMetricValue, isTrue(scene.MetricUnits) ? "True" : "False");
-    const bool languageWritten =
-        store.write(kSettingsApplication, kSettingsSection, kLanguageValue, scene.LanguageName);
-    return metricWritten && languageWritten;
+    const SettingValue values[] = {{kMetricValue, isTrue(scene.MetricUnits) ? "True" : "False"},
+                                   {kLanguageValue, scene.LanguageName}};
+    return store.write(kSettingsApplication, kSettingsSection, values);
 }
 
 } // namespace vistrane
