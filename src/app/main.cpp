@@ -4,7 +4,7 @@
 #include "first_paint.h"
 
 #include "core/scene_state.h"
-#include "settings/qsettings_store.h"
+#include "settings/ini_file_store.h"
 #include "ui/about/frm_about.h"
 #include "ui/main/frm_main.h"
 #include "ui/runtime_error_report.h"
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vistrane"));
     vistrane::ui::installAppStyle();
 
-    vistrane::settings::QSettingsStore store;
+    vistrane::settings::IniFileStore store;
     vistrane::app::HelpAndPrint commands;
     Windows windows;
     try {

@@ -1,31 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "settings_store.h"
 
+#include "ascii_text.h"
 #include "scene_state.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
 namespace vistrane {
-namespace {
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-std::string_view trimBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
-} // namespace
 
 std::optional<bool> parseTruthText(std::string_view text) {
     const std::string_view t = trimBlanks(text);
@@ -54,11 +36,9 @@ void LoadSettings(SceneState& scene, SettingsStore& store, UnitMenuView& units) 
 }
 
 bool SaveSettings(const SceneState& scene, SettingsStore& store) {
-    const bool metricWritten =
-        store.write(kSettingsApplication, kSettingsSection, kMetricValue, isTrue(scene.MetricUnits) ? "True" : "False");
-    const bool languageWritten =
-        store.write(kSettingsApplication, kSettingsSection, kLanguageValue, scene.LanguageName);
-    return metricWritten && languageWritten;
+    const SettingValue values[] = {{kMetricValue, isTrue(scene.MetricUnits) ? "True" : "False"},
+                                   {kLanguageValue, scene.LanguageName}};
+    return store.write(kSettingsApplication, kSettingsSection, values);
 }
 
 } // namespace vistrane

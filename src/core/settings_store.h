@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ inline constexpr std::string_view kLanguageValue = "Language";
 inline constexpr std::string_view kDefaultMetric = "True";
 inline constexpr std::string_view kDefaultLanguage = "English";
 
+// One named text of a section.
+struct SettingValue {
+    std::string_view name;
+    std::string_view text;
+};
+
 // A per-user store of named text values.
 class SettingsStore {
 public:
@@ -24,9 +31,11 @@ public:
     // The stored text, or `fallback` when the value is absent.
     virtual std::string read(std::string_view application, std::string_view section, std::string_view name,
                              std::string_view fallback) = 0;
-    // Creates or replaces the value; false when the store could not be written.
-    virtual bool write(std::string_view application, std::string_view section, std::string_view name,
-                       std::string_view text) = 0;
+    // Creates or replaces the values of one section, all of them in one step,
+    // so that a failure never leaves some stored and others not; false when
+    // nothing could be stored.
+    virtual bool write(std::string_view application, std::string_view section,
+                       std::span<const SettingValue> values) = 0;
 };
 
 // The unit items' check marks, which LoadSettings sets.
@@ -45,8 +54,8 @@ std::optional<bool> parseTruthText(std::string_view text);
 // Metric text that is neither a truth word nor a number reads as metric.
 void LoadSettings(SceneState& scene, SettingsStore& store, UnitMenuView& units);
 
-// Writes Metric and then Language. False when the store refused a write; the
-// scene keeps the choice either way.
+// Writes Metric and then Language, together. False when the store refused
+// them; the scene keeps the choice either way.
 bool SaveSettings(const SceneState& scene, SettingsStore& store);
 
 } // namespace vistrane

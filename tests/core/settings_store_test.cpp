@@ -16,17 +16,20 @@ class MemoryStore : public SettingsStore {
 public:
     std::map<std::string, std::string> values; // "app/section/name"
     bool writable = true;
-    std::vector<std::string> writes;
+    std::vector<std::vector<std::string>> writes; // the names of each write
 
     std::string read(std::string_view app, std::string_view section, std::string_view name,
                      std::string_view fallback) override {
         auto it = values.find(key(app, section, name));
         return it == values.end() ? std::string(fallback) : it->second;
     }
-    bool write(std::string_view app, std::string_view section, std::string_view name, std::string_view text) override {
-        writes.push_back(std::string(name));
+    bool write(std::string_view app, std::string_view section, std::span<const SettingValue> given) override {
+        writes.emplace_back();
+        for (const SettingValue& v : given)
+            writes.back().push_back(std::string(v.name));
         if (!writable) return false;
-        values[key(app, section, name)] = std::string(text);
+        for (const SettingValue& v : given)
+            values[key(app, section, v.name)] = std::string(v.text);
         return true;
     }
     static std::string key(std::string_view a, std::string_view s, std::string_view n) {
@@ -89,13 +92,13 @@ TEST(LoadSettings, LanguageIsReadUnchanged) {
     EXPECT_EQ(s.LanguageName, "English");
 }
 
-TEST(SaveSettings, WritesBothValuesInOrder) {
+TEST(SaveSettings, WritesBothValuesInOrderInOneStep) {
     MemoryStore store;
     SceneState s;
     s.MetricUnits = kFalse16;
     s.LanguageName = "English";
     EXPECT_TRUE(SaveSettings(s, store));
-    EXPECT_EQ(store.writes, (std::vector<std::string>{"Metric", "Language"}));
+    EXPECT_EQ(store.writes, (std::vector<std::vector<std::string>>{{"Metric", "Language"}}));
     EXPECT_EQ(store.values["Quellor/STARTUP/Metric"], "False");
     EXPECT_EQ(store.values["Quellor/STARTUP/Language"], "English");
 
@@ -113,7 +116,7 @@ TEST(SaveSettings, ReportsAStoreThatCannotBeWritten) {
     s.MetricUnits = kTrue16;
     s.LanguageName = "Deutsch";
     EXPECT_FALSE(SaveSettings(s, store));
-    EXPECT_EQ(store.writes.size(), 2u) << "both values are still tried";
+    EXPECT_EQ(store.writes.size(), 1u);
     EXPECT_EQ(s.LanguageName, "Deutsch");
 }
 

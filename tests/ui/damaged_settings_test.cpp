@@ -22,33 +22,42 @@ void DamagedSettingsTest::startsSoundly_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("metric");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("keptAside"); // unreadable, so kept before it is replaced
+    QTest::addColumn<bool>("keptAside"); // no text at all, so kept before it is replaced
+    QTest::addColumn<bool>("replaced");  // false: too large to be a settings file, never replaced
 
     QByteArray junk(4096, '\0');
     QRandomGenerator random(7);
     for (char& b : junk)
         b = static_cast<char>(random.bounded(256));
-    QByteArray huge = "[STARTUP]\nLanguage=Deutsch\n[PADDING]\n";
-    for (int i = 0; i < 100000; ++i)
-        huge += "key" + QByteArray::number(i) + "=" + QByteArray(80, 'x') + "\n";
+    const auto padded = [](int lines) {
+        QByteArray bytes = "[STARTUP]\nLanguage=Deutsch\n[PADDING]\n";
+        for (int i = 0; i < lines; ++i)
+            bytes += "key" + QByteArray::number(i) + "=" + QByteArray(80, 'x') + "\n";
+        return bytes;
+    };
 
-    QTest::newRow("empty") << QByteArray() << true << "English" << false;
-    QTest::newRow("binary junk") << junk << true << "English" << false;
+    QTest::newRow("empty") << QByteArray() << true << "English" << false << true;
+    QTest::newRow("binary junk") << junk << true << "English" << true << true;
     QTest::newRow("junk before valid values")
         << junk.left(512).replace('[', '(').replace('\n', ' ') + "\n[STARTUP]\nMetric=False\nLanguage=Italiano\n"
-        << true << "English" << true;
-    QTest::newRow("huge") << huge << true << "Deutsch" << false;
-    QTest::newRow("list instead of text")
-        << QByteArray("[STARTUP]\nMetric=1, 0\nLanguage=Deutsch, English\n") << true << "Deutsch, English" << false;
+        << true << "English" << true << true;
+    QTest::newRow("utf-16 without byte order mark")
+        << QByteArray("[\0S\0T\0A\0R\0T\0U\0P\0]\0\n\0L\0a\0n\0g\0=\0D\0\n\0", 36) << true << "English" << true << true;
+    QTest::newRow("large") << padded(10000) << true << "Deutsch" << false << true;
+    QTest::newRow("huge") << padded(100000) << true << "English" << false << false;
+    QTest::newRow("list instead of text") << QByteArray("[STARTUP]\nMetric=1, 0\nLanguage=Deutsch, English\n") << true
+                                          << "Deutsch, English" << false << true;
     QTest::newRow("byte array") << QByteArray("[STARTUP]\nMetric=@ByteArray(False)\nLanguage=@ByteArray(Francais)\n")
-                                << false << "Francais" << false;
+                                << true << "@ByteArray(Francais)" << false << true;
     QTest::newRow("variant") << QByteArray("[STARTUP]\nMetric=@Variant(\\0\\0\\0\\x7f)\nLanguage=@Variant(junk)\n")
-                             << true << "English" << false;
-    QTest::newRow("unknown language") << QByteArray("[STARTUP]\nLanguage=Klingon\n") << true << "Klingon" << false;
+                             << true << "@Variant(junk)" << false << true;
+    QTest::newRow("unknown language") << QByteArray("[STARTUP]\nLanguage=Klingon\n") << true << "Klingon" << false
+                                      << true;
     QTest::newRow("escaped newline") << QByteArray("[STARTUP]\nMetric=\"False\\n\"\nLanguage=\"Deutsch\\nEnglish\"\n")
-                                     << true << "Deutsch\nEnglish" << false;
-    QTest::newRow("section without end") << QByteArray("[STARTUP\nMetric=False\n") << false << "English" << false;
-    QTest::newRow("no section") << QByteArray("Metric=False\nLanguage=Deutsch\n") << true << "English" << false;
+                                     << true << "Deutsch\\nEnglish" << false << true;
+    QTest::newRow("section without end") << QByteArray("[STARTUP\nMetric=False\n") << false << "English" << false
+                                         << true;
+    QTest::newRow("no section") << QByteArray("Metric=False\nLanguage=Deutsch\n") << true << "English" << false << true;
 }
 
 void DamagedSettingsTest::startsSoundly() {
@@ -56,6 +65,7 @@ void DamagedSettingsTest::startsSoundly() {
     QFETCH(bool, metric);
     QFETCH(QString, language);
     QFETCH(bool, keptAside);
+    QFETCH(bool, replaced);
     MainWindowFixture f;
     {
         QFile ini(f.iniPath());
@@ -74,10 +84,18 @@ void DamagedSettingsTest::startsSoundly() {
     QVERIFY(checked <= 1);
     QCOMPARE(f.c().TxtFl->text(), QStringLiteral("90mm"));
 
-    // A choice stores both values and keeps the language that was read.
+    // A choice stores both values and keeps the language that was read, or,
+    // for a file that is not the program's to replace, leaves it as it was.
     f.m().MnuImperial->trigger();
-    QCOMPARE(f.stored(QStringLiteral("Metric")), std::optional<QString>(QStringLiteral("False")));
-    QCOMPARE(f.stored(QStringLiteral("Language")), std::optional<QString>(language));
+    QVERIFY(f.m().MnuImperial->isChecked());
+    if (replaced) {
+        QCOMPARE(f.stored(QStringLiteral("Metric")), std::optional<QString>(QStringLiteral("False")));
+        QCOMPARE(f.stored(QStringLiteral("Language")), std::optional<QString>(language));
+    } else {
+        QFile ini(f.iniPath());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), file);
+    }
     // A file the store could not read is kept aside, not lost.
     QFile aside(f.iniPath() + QStringLiteral(".damaged"));
     QCOMPARE(aside.exists(), keptAside);
@@ -87,16 +105,16 @@ void DamagedSettingsTest::startsSoundly() {
     }
     // And a second start reads back the same.
     MainWindowFixture again;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, f.configDir.path());
+    again.useSettingsDirectory(f.configDir.path());
     again.start();
     QCOMPARE(again.scene.LanguageName, language.toStdString());
-    QVERIFY(!isTrue(again.scene.MetricUnits));
+    QCOMPARE(isTrue(again.scene.MetricUnits), !replaced);
 }
 
 void DamagedSettingsTest::unwritableDirectory() {
     MainWindowFixture f;
     // A directory nobody can create, not even root.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/proc/vistrane-settings"));
+    f.useSettingsDirectory(QStringLiteral("/proc/vistrane-settings"));
     f.start();
     QVERIFY(isTrue(f.scene.MetricUnits));
     f.m().MnuImperial->trigger();

@@ -3,8 +3,9 @@
 // recorded instead of run.
 #pragma once
 
+#include "core/ini_text.h"
 #include "core/scene_state.h"
-#include "settings/qsettings_store.h"
+#include "settings/ini_file_store.h"
 #include "ui/about/frm_about.h"
 #include "ui/main/frm_main.h"
 #include "ui/widgets/app_style.h"
@@ -24,7 +25,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include <QSettings>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,21 +52,39 @@ public:
 
 class MainWindowFixture {
 public:
-    MainWindowFixture() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path()); }
+    // The window as the program shows it: its style, and a locale of the
+    // test's choosing, never the machine's.
+    explicit MainWindowFixture(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates))
+        : settingsStore(configDir.path().toStdString()) {
+        QLocale::setDefault(locale);
+        if (!qobject_cast<ui::AppStyle*>(QApplication::style())) ui::installAppStyle();
+    }
 
     QString iniPath() const { return configDir.path() + QStringLiteral("/Quellor.ini"); }
 
-    // Stores values the way a previous run would have.
-    void store(const QString& name, const QString& value) {
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quellor"));
-        s.setValue(QStringLiteral("STARTUP/") + name, value);
+    // Where the settings live, for a start with another window's settings.
+    void useSettingsDirectory(const QString& directory) {
+        settingsStore = settings::IniFileStore(directory.toStdString());
     }
 
+    // Stores a value the way a previous run would have.
+    void store(const QString& name, const QString& value) {
+        const std::string n = name.toStdString();
+        const std::string v = value.toStdString();
+        const SettingValue values[] = {{n, v}};
+        QVERIFY(settingsStore.write(kSettingsApplication, kSettingsSection, values));
+    }
+
+    // What the file holds, read without the store under test.
     std::optional<QString> stored(const QString& name) const {
-        QSettings s(iniPath(), QSettings::IniFormat);
-        const QVariant v = s.value(QStringLiteral("STARTUP/") + name);
-        if (!v.isValid()) return std::nullopt;
-        return v.toString();
+        QFile file(iniPath());
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        const std::optional<IniText> text = IniText::parse(std::string_view(bytes.constData(), bytes.size()));
+        if (!text) return std::nullopt;
+        const std::optional<std::string> value = text->value(kSettingsSection, name.toStdString());
+        if (!value) return std::nullopt;
+        return QString::fromStdString(*value);
     }
 
     // Creates the windows as the program's start does, without showing them.
@@ -88,7 +107,7 @@ public:
 
     QTemporaryDir configDir;
     SceneState scene;
-    settings::QSettingsStore settingsStore;
+    settings::IniFileStore settingsStore;
     RecordingCommands commands;
     std::unique_ptr<ui::FrmMain> window;
     std::unique_ptr<ui::FrmAbout> about;

@@ -226,10 +226,9 @@ void SoakTest::randomUse() {
         auto it = freshStarts.find(key);
         if (it == freshStarts.end()) {
             MainWindowFixture fresh;
-            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, f.configDir.path());
+            fresh.useSettingsDirectory(f.configDir.path());
             fresh.start();
             it = freshStarts.emplace(key, snapshot(fresh)).first;
-            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, f.configDir.path());
         }
         return it->second;
     };

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/settings_store.h"
+
+#include <set>
+#include <string>
+
+namespace vistrane::settings {
+
+// The per-user store: one INI file per application, "<application>.ini" in
+// the user's configuration directory, one INI section per section. Only the
+// values written change in the file; everything else in it is kept byte for
+// byte, and each write replaces the file in one atomic step. A file that is
+// not a regular file, or too large to be a settings file, is neither read
+// nor replaced (one line on standard error says so); a file that is no text
+// at all reads as empty and is kept aside as "<name>.damaged" before the
+// first write replaces it.
+class IniFileStore : public SettingsStore {
+public:
+    // In the user's configuration directory (see userConfigDirectory).
+    IniFileStore();
+    explicit IniFileStore(std::string directory);
+
+    std::string read(std::string_view application, std::string_view section, std::string_view name,
+                     std::string_view fallback) override;
+    bool write(std::string_view application, std::string_view section, std::span<const SettingValue> values) override;
+
+    std::string filePath(std::string_view application) const;
+
+private:
+    void tellOnce(const std::string& path, const std::string& problem);
+
+    std::string directory_; // empty: no home, nothing stored
+    std::set<std::string> told_;
+};
+
+} // namespace vistrane::settings
