@@ -20,7 +20,7 @@ trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq vistrane 
 
 desktop=/usr/share/applications/vistrane.desktop
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net /usr/share/metainfo/example.ombrix.Vistrane.metainfo.xml >/dev/null
+appstreamcli validate --no-net /usr/share/metainfo/example.ombrix.vistrane.metainfo.xml >/dev/null
 test -s /usr/share/icons/hicolor/48x48/apps/vistrane.png
 test -s /usr/share/icons/hicolor/scalable/apps/vistrane.svg
 
