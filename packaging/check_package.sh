@@ -1,36 +1,75 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, installs it as a user would, starts the program
-# from its menu entry's command, checks that its help file lies beside it,
-# and removes the package again. Needs root (or sudo) and xvfb.
+# Builds the Debian packages and checks them as Debian would: lintian finds no
+# error and no warning, the program is hardened, the installed menu entry and
+# AppStream data validate with the screenshots they name, the manual pages are
+# there, the debug symbols lie where debuggers look for them, the program
+# answers --version and starts from its menu entry's command with its help
+# beside it; then the packages are removed again. Needs root (or sudo), xvfb.
 #   packaging/check_package.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-rm -f "$build"/vistrane_*.deb
+# The checkers, where this machine lacks them.
+missing=()
+for p in lintian devscripts desktop-file-utils appstream man-db xvfb xauth; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+rm -f "$build"/vistrane_*.deb "$build"/vistrane-dbgsym_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/vistrane_*_*.deb)
-echo "package: $(basename "$deb")"
+dbgsym=$(ls "$build"/vistrane-dbgsym_*_*.deb)
+version=$(dpkg-deb --field "$deb" Version)
+echo "packages: $(basename "$deb") $(basename "$dbgsym")"
 dpkg-deb --field "$deb" Depends
 
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
-trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq vistrane >/dev/null' EXIT
+# Notes (info, pedantic, experimental) are shown; errors and warnings fail.
+status=0
+findings=$(lintian --info --pedantic --display-experimental --fail-on error,warning "$deb" "$dbgsym" 2>&1) \
+  || status=$?
+grep -v '^running with root privileges' <<<"$findings" || true
+[ "$status" -eq 0 ] || { echo "lintian reports errors or warnings" >&2; exit 1; }
+
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" "./$dbgsym" >/dev/null
+trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq vistrane vistrane-dbgsym >/dev/null' EXIT
 
 desktop=/usr/share/applications/vistrane.desktop
-desktop-file-validate "$desktop"
-appstreamcli validate --no-net /usr/share/metainfo/example.ombrix.Vistrane.metainfo.xml >/dev/null
+metainfo=/usr/share/metainfo/example.ombrix.vistrane.metainfo.xml
+# desktop-file-validate ends with success even when it warns.
+report=$(desktop-file-validate "$desktop" 2>&1) || true
+[ -z "$report" ] || { echo "$report" >&2; exit 1; }
+appstreamcli validate --no-net --pedantic "$metainfo"
+for url in $(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo"); do
+  test -s "/usr/share/vistrane/screenshots/$(basename "$url")" \
+    || { echo "screenshot $url is not in the package" >&2; exit 1; }
+done
 test -s /usr/share/icons/hicolor/48x48/apps/vistrane.png
 test -s /usr/share/icons/hicolor/scalable/apps/vistrane.svg
 
 command=$(sed -n 's/^Exec=//p' "$desktop")
 program=$(readlink -f "$(command -v "$command")")
 test -s "$(dirname "$program")/Help.chm" || { echo "no Help.chm beside $program" >&2; exit 1; }
+man -w vistrane >/dev/null
+# Control-flow protection cannot be shown: Debian 12's C start-up files lack
+# the CET marking, so no program linked here carries it.
+hardening-check --nocfprotection "$program"
+build_id=$(readelf --notes "$program" | sed -n 's/.*Build ID: //p')
+test -s "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" \
+  || { echo "no debug symbols for build ID $build_id" >&2; exit 1; }
+
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$command" --version)
+[ "$answer" = "Vistrane $version" ] || { echo "vistrane --version says '$answer', not $version" >&2; exit 1; }
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime VISTRANE_QUIT_AFTER_FIRST_PAINT=1 \
   timeout 60 xvfb-run -a "$command"
 rm -rf "$runtime"
-echo "package installs, starts from its menu entry and has its help beside it"
+echo "packages pass lintian, install, validate, answer --version and start from the menu entry"

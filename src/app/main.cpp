@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Vistrane's start: one main window and one About window for the whole run.
+#include "command_line.h"
 #include "external_commands.h"
 #include "first_paint.h"
 
@@ -40,7 +41,8 @@ void Main(Windows& windows, vistrane::SettingsStore& store, vistrane::ui::Extern
 } // namespace
 
 int main(int argc, char** argv) {
-    // The program takes no command line; Qt's own options still apply.
+    // Before QApplication, which needs a display: --help and --version must not.
+    if (const auto status = vistrane::app::handleCommandLine(argc, argv)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrane"));
     vistrane::ui::installAppStyle();

@@ -25,7 +25,9 @@ class LanguageKeys : public ::testing::TestWithParam<KeyRow> {};
 
 TEST_P(LanguageKeys, ExactComparison) {
     EXPECT_EQ(languageFromKey(GetParam().key), GetParam().language);
-    if (GetParam().language) EXPECT_EQ(languageKey(*GetParam().language), GetParam().key);
+    if (GetParam().language) {
+        EXPECT_EQ(languageKey(*GetParam().language), GetParam().key);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LanguageKeys,

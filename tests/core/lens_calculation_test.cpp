@@ -159,14 +159,26 @@ TEST_P(Scenes, Texts) {
     in.extendedRange = r.extendedRange;
     in.man = r.man;
     const ResultTexts t = textsOf(in);
-    if (*r.fl) EXPECT_EQ(t.focalLength, r.fl);
-    if (*r.vav) EXPECT_EQ(t.verticalAngle, r.vav);
-    if (*r.hav) EXPECT_EQ(t.horizontalAngle, r.hav);
-    if (*r.obh) EXPECT_EQ(t.fieldHeight, r.obh);
-    if (*r.obw) EXPECT_EQ(t.fieldWidth, r.obw);
+    if (*r.fl) {
+        EXPECT_EQ(t.focalLength, r.fl);
+    }
+    if (*r.vav) {
+        EXPECT_EQ(t.verticalAngle, r.vav);
+    }
+    if (*r.hav) {
+        EXPECT_EQ(t.horizontalAngle, r.hav);
+    }
+    if (*r.obh) {
+        EXPECT_EQ(t.fieldHeight, r.obh);
+    }
+    if (*r.obw) {
+        EXPECT_EQ(t.fieldWidth, r.obw);
+    }
     EXPECT_EQ(t.distance, r.distanceText);
     EXPECT_EQ(t.percent.has_value(), r.man);
-    if (r.man) EXPECT_EQ(*t.percent, r.percent);
+    if (r.man) {
+        EXPECT_EQ(*t.percent, r.percent);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -99,7 +99,7 @@ TEST(AgainstModel, EveryZoomOfEveryTarget) {
     for (int target : {1440, 1280, 7200})
         for (int zoom = 1; zoom <= 2000; ++zoom)
             for (bool metric : {true, false}) {
-                LensInputs in = inputs(Row{"", target, 3.6f, 40, static_cast<float>(zoom), metric, zoom < 40});
+                LensInputs in = inputs(Row{"", target, 3.6f, 40, static_cast<float>(zoom), metric, zoom < 40, {}, ""});
                 expectSameAsModel(in);
             }
 }
@@ -110,7 +110,8 @@ TEST(AgainstModel, EveryDistanceOfEveryRange) {
             for (bool metric : {true, false}) {
                 const float distance = static_cast<float>(static_cast<float>(bar / 10.0) * double(factor));
                 const bool extended = factor == 200;
-                expectSameAsModel(inputs(Row{"", 1440, 2.7f, distance, extended ? 90.f : 900.f, metric, extended}));
+                expectSameAsModel(
+                    inputs(Row{"", 1440, 2.7f, distance, extended ? 90.f : 900.f, metric, extended, {}, ""}));
             }
 }
 

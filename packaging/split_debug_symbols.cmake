@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: MIT
+# Run by CPack between staging the components and building the packages:
+# strips every program in the staged vistrane package and moves its debug
+# symbols into the staged vistrane-dbgsym package, under the program's build ID.
+set(program_root ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/Unspecified)
+set(debug_root ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/dbgsym)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "${command}: ${output}")
+  endif()
+endfunction()
+
+file(GLOB_RECURSE staged LIST_DIRECTORIES false ${program_root}/*)
+foreach(file IN LISTS staged)
+  if(IS_SYMLINK ${file})
+    continue()
+  endif()
+  file(READ ${file} magic LIMIT 4 HEX)
+  if(NOT magic STREQUAL "7f454c46")
+    continue()
+  endif()
+  execute_process(COMMAND ${CPACK_VISTRANE_READELF} --notes ${file} OUTPUT_VARIABLE notes)
+  if(NOT notes MATCHES "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)")
+    message(FATAL_ERROR "${file} has no build ID, so its debug symbols could not be found")
+  endif()
+  set(debug_file ${debug_root}/usr/lib/debug/.build-id/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.debug)
+  get_filename_component(debug_dir ${debug_file} DIRECTORY)
+  file(MAKE_DIRECTORY ${debug_dir})
+  run(${CPACK_VISTRANE_OBJCOPY} --only-keep-debug --compress-debug-sections ${file} ${debug_file})
+  file(CHMOD ${debug_file} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  run(${CPACK_VISTRANE_OBJCOPY} --strip-unneeded --remove-section=.comment --remove-section=.note ${file})
+  run(${CPACK_VISTRANE_OBJCOPY} --add-gnu-debuglink=${debug_file} ${file})
+endforeach()
