@@ -2,7 +2,7 @@
 #include "external_commands.h"
 
 #include "help/html_help.h"
-#include "help/print_screen.h"
+#include "print/print_screen.h"
 
 namespace vistrane::app {
 

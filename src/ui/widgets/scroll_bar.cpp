@@ -2,9 +2,11 @@
 #include "ui/widgets/scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 
 namespace vistrane::ui {
 
@@ -36,10 +38,49 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// An arrow button drawn as lines and a filled triangle.
+void drawArrowButton(QPainter& painter, const QRect& rect, Qt::ArrowType arrow, const QPalette& palette) {
+    if (rect.isEmpty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.setBrush(palette.color(QPalette::Button));
+    painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    const QPointF c = QRectF(rect).center();
+    const qreal h = qMin(rect.width(), rect.height()) / 4.0;
+    const qreal side = arrow == Qt::LeftArrow ? -1 : 1;
+    const QPointF tip(c.x() + side * h / 2, c.y());
+    const QPolygonF triangle{tip, QPointF(c.x() - side * h / 2, c.y() - h), QPointF(c.x() - side * h / 2, c.y() + h)};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette.color(QPalette::ButtonText));
+    painter.drawPolygon(triangle);
+    painter.restore();
+}
+
+} // namespace
+
 void ScrollBar::paintEvent(QPaintEvent* event) {
-    QScrollBar::paintEvent(event);
-    if (!hasFocus()) return;
     QPainter painter(this);
+    // Recorded for a printout, the style's arrows (which it keeps as small
+    // screen pictures) give way to arrows drawn as shapes, sharp on paper.
+    if (painter.paintEngine()->type() == QPaintEngine::Picture) {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All & ~(QStyle::SC_ScrollBarAddLine | QStyle::SC_ScrollBarSubLine);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        const auto button = [&](QStyle::SubControl sc) {
+            return style()->subControlRect(QStyle::CC_ScrollBar, &option, sc, this);
+        };
+        drawArrowButton(painter, button(QStyle::SC_ScrollBarSubLine), Qt::LeftArrow, palette());
+        drawArrowButton(painter, button(QStyle::SC_ScrollBarAddLine), Qt::RightArrow, palette());
+    } else {
+        painter.end();
+        QScrollBar::paintEvent(event);
+        painter.begin(this);
+    }
+    if (!hasFocus()) return;
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.rect = rect().adjusted(1, 1, -1, -1);

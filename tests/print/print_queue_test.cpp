@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Prints through a real CUPS queue (tests/print_queue.sh sets it up) to
 // cups-pdf, and reads back what the queue wrote.
-#include "help/print_screen.h"
 #include "pdf_check.h"
+#include "print/print_screen.h"
 
 #include <QDir>
 #include <QElapsedTimer>

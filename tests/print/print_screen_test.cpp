@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "help/print_screen.h"
 #include "pdf_check.h"
+#include "print/print_screen.h"
 
 #include <QApplication>
 #include <QFile>
