@@ -12,7 +12,7 @@ PACKAGES=(
   libchm-dev libxml2-dev fp-utils
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick poppler-utils
+  xvfb xauth xdotool imagemagick poppler-utils dbus at-spi2-core
   cups cups-bsd printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev file
 )

@@ -78,6 +78,7 @@ private slots:
     void unwritableStoreKeepsTheChoice();
     void outOfRangeKeepsTheResults();
     void helpAndPrintCommands();
+    void commaLocale();
 };
 
 void CalculatorTest::firstStartWithEmptyStore() {
@@ -593,6 +594,20 @@ void CalculatorTest::helpAndPrintCommands() {
     f.m().MnuIndex->trigger();
     f.m().MnuPrintScreen->trigger();
     QCOMPARE(f.commands.calls, (QStringList{"contents 1", "index 1", "print ClientArea"}));
+}
+
+// The user's decimal separator, here a comma, in every result.
+void CalculatorTest::commaLocale() {
+    MainWindowFixture f(QLocale(QLocale::German, QLocale::Germany));
+    f.start();
+    const auto& c = f.c();
+    QCOMPARE(c.TxtDistance->text(), QStringLiteral("40,0M"));
+    QCOMPARE(c.TxtVav->text(), QStringLiteral("2,3"));
+    QCOMPARE(c.TxtHav->text(), QStringLiteral("3,0"));
+    QCOMPARE(c.TxtObH->text(), QStringLiteral("1,6M"));
+    QCOMPARE(c.TxtObW->text(), QStringLiteral("2,1M"));
+    f.m().MnuMonitoring->trigger();
+    QCOMPARE(c.TxtFl->text(), QStringLiteral("4,5mm"));
 }
 
 QTEST_MAIN(CalculatorTest)

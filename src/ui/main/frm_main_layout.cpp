@@ -125,6 +125,7 @@ void FrmMain::createControls() {
     c_.ImgTarget->setPicture(pictures::Picture::TargetIcon);
     c_.ImgCam = place(new PictureBox(client, PictureBox::Fit::NaturalSize), "ImgCam");
     c_.ImgCam->setPicture(pictures::Picture::Camera);
+    c_.ImgCam->setPlateOnDarkPalette(true);
 
     c_.LblDistance = label(client, "LblDistance", Qt::AlignRight);
     c_.TxtDistance = resultBox(client, "TxtDistance", Qt::AlignHCenter);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/hyperlink_label.h"
 
+#include "ui/widgets/colours.h"
 #include "ui/widgets/text_fit.h"
 
 #include <QDesktopServices>
@@ -39,10 +40,19 @@ void HyperlinkLabel::open() {
 
 void HyperlinkLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QColor background = palette().color(QPalette::Window);
     if (inactive_) {
+        // The logo's dark blue needs a light ground on a dark desktop.
+        if (isDark(background)) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(picturePlate());
+            painter.drawRoundedRect(QRectF(rect()), 4, 4);
+        }
         pictures::paint(isActive() && active_ ? *active_ : *inactive_, painter, QRectF(rect()));
     } else {
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Link));
+        const QColor link = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Link);
+        painter.setPen(legibleOn(link, background));
         // A caption longer than the link's room is written smaller, not cut.
         painter.setFont(fittingFont(font(), text_, size(), Qt::TextSingleLine));
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);

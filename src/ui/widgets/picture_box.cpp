@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/picture_box.h"
 
+#include "ui/widgets/colours.h"
+
 #include <QPainter>
 
 namespace vistrane::ui {
@@ -20,6 +22,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRectF target =
         fit_ == Fit::Stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), pictures::naturalSize(*picture_));
+    if (plate_ && isDark(palette().color(QPalette::Window))) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(picturePlate());
+        painter.drawRoundedRect(target, 4, 4);
+    }
     pictures::paint(*picture_, painter, target);
 }
 

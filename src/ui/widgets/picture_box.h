@@ -19,6 +19,8 @@ public:
     explicit PictureBox(QWidget* parent = nullptr, Fit fit = Fit::Stretch);
 
     void setPicture(std::optional<pictures::Picture> picture);
+    // A dark picture gets a light plate under it when the palette is dark.
+    void setPlateOnDarkPalette(bool plate) { plate_ = plate; }
     std::optional<pictures::Picture> picture() const { return picture_; }
 
 protected:
@@ -27,6 +29,7 @@ protected:
 private:
     std::optional<pictures::Picture> picture_;
     Fit fit_;
+    bool plate_ = false;
 };
 
 } // namespace vistrane::ui
