@@ -22,20 +22,13 @@ std::optional<bool> parseTruthText(std::string_view text) {
     return number != 0.0;
 }
 
-void LoadSettings(SceneState& scene, SettingsStore& store, UnitMenuView& units) {
+void readSettings(SceneState& scene, SettingsStore& store) {
     const std::string metric = store.read(kSettingsApplication, kSettingsSection, kMetricValue, kDefaultMetric);
     scene.MetricUnits = toTruth16(parseTruthText(metric).value_or(true));
     scene.LanguageName = store.read(kSettingsApplication, kSettingsSection, kLanguageValue, kDefaultLanguage);
-    if (isTrue(scene.MetricUnits)) {
-        units.setImperialChecked(false);
-        units.setMetricChecked(true);
-    } else {
-        units.setImperialChecked(true);
-        units.setMetricChecked(false);
-    }
 }
 
-bool SaveSettings(const SceneState& scene, SettingsStore& store) {
+bool writeSettings(const SceneState& scene, SettingsStore& store) {
     const SettingValue values[] = {{kMetricValue, isTrue(scene.MetricUnits) ? "True" : "False"},
                                    {kLanguageValue, scene.LanguageName}};
     return store.write(kSettingsApplication, kSettingsSection, values);

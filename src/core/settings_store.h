@@ -38,24 +38,16 @@ public:
                        std::span<const SettingValue> values) = 0;
 };
 
-// The unit items' check marks, which LoadSettings sets.
-class UnitMenuView {
-public:
-    virtual ~UnitMenuView() = default;
-    virtual void setMetricChecked(bool checked) = 0;
-    virtual void setImperialChecked(bool checked) = 0;
-};
-
 // "True"/"False" in any letter case, or a number (zero is false); nothing for
 // any other text.
 std::optional<bool> parseTruthText(std::string_view text);
 
-// Reads Metric and Language into the scene and sets the unit check marks. A
-// Metric text that is neither a truth word nor a number reads as metric.
-void LoadSettings(SceneState& scene, SettingsStore& store, UnitMenuView& units);
+// Reads Metric and Language into the scene. A Metric text that is neither a
+// truth word nor a number reads as metric; Language is taken as it is.
+void readSettings(SceneState& scene, SettingsStore& store);
 
 // Writes Metric and then Language, together. False when the store refused
 // them; the scene keeps the choice either way.
-bool SaveSettings(const SceneState& scene, SettingsStore& store);
+bool writeSettings(const SceneState& scene, SettingsStore& store);
 
 } // namespace vistrane

@@ -37,13 +37,6 @@ public:
     }
 };
 
-class UnitMarks : public UnitMenuView {
-public:
-    std::vector<std::string> calls;
-    void setMetricChecked(bool c) override { calls.push_back(c ? "+Metric" : "-Metric"); }
-    void setImperialChecked(bool c) override { calls.push_back(c ? "+Imperial" : "-Imperial"); }
-};
-
 struct MetricRow {
     const char* name;
     std::optional<std::string> stored; // nothing: absent
@@ -57,12 +50,8 @@ TEST_P(LoadMetric, ReadsTheUnitFlag) {
     MemoryStore store;
     if (r.stored) store.values["Quellor/STARTUP/Metric"] = *r.stored;
     SceneState s;
-    UnitMarks marks;
-    LoadSettings(s, store, marks);
+    readSettings(s, store);
     EXPECT_EQ(s.MetricUnits, r.metric ? -1 : 0);
-    const std::vector<std::string> expected =
-        r.metric ? std::vector<std::string>{"-Imperial", "+Metric"} : std::vector<std::string>{"+Imperial", "-Metric"};
-    EXPECT_EQ(marks.calls, expected);
     EXPECT_TRUE(store.writes.empty()) << "loading writes nothing";
 }
 
@@ -76,46 +65,44 @@ INSTANTIATE_TEST_SUITE_P(Table, LoadMetric,
                                            MetricRow{"number_then_text", "0x", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LoadSettings, LanguageIsReadUnchanged) {
+TEST(ReadSettings, LanguageIsReadUnchanged) {
     for (const std::string stored : {"Italiano", "english", "Français", "", "Deutsch "}) {
         MemoryStore store;
         store.values["Quellor/STARTUP/Language"] = stored;
         SceneState s;
-        UnitMarks marks;
-        LoadSettings(s, store, marks);
+        readSettings(s, store);
         EXPECT_EQ(s.LanguageName, stored);
     }
     MemoryStore empty;
     SceneState s;
-    UnitMarks marks;
-    LoadSettings(s, empty, marks);
+    readSettings(s, empty);
     EXPECT_EQ(s.LanguageName, "English");
 }
 
-TEST(SaveSettings, WritesBothValuesInOrderInOneStep) {
+TEST(WriteSettings, WritesBothValuesInOrderInOneStep) {
     MemoryStore store;
     SceneState s;
     s.MetricUnits = kFalse16;
     s.LanguageName = "English";
-    EXPECT_TRUE(SaveSettings(s, store));
+    EXPECT_TRUE(writeSettings(s, store));
     EXPECT_EQ(store.writes, (std::vector<std::vector<std::string>>{{"Metric", "Language"}}));
     EXPECT_EQ(store.values["Quellor/STARTUP/Metric"], "False");
     EXPECT_EQ(store.values["Quellor/STARTUP/Language"], "English");
 
     s.MetricUnits = kTrue16;
     s.LanguageName = "no such language";
-    SaveSettings(s, store);
+    writeSettings(s, store);
     EXPECT_EQ(store.values["Quellor/STARTUP/Metric"], "True");
     EXPECT_EQ(store.values["Quellor/STARTUP/Language"], "no such language");
 }
 
-TEST(SaveSettings, ReportsAStoreThatCannotBeWritten) {
+TEST(WriteSettings, ReportsAStoreThatCannotBeWritten) {
     MemoryStore store;
     store.writable = false;
     SceneState s;
     s.MetricUnits = kTrue16;
     s.LanguageName = "Deutsch";
-    EXPECT_FALSE(SaveSettings(s, store));
+    EXPECT_FALSE(writeSettings(s, store));
     EXPECT_EQ(store.writes.size(), 1u);
     EXPECT_EQ(s.LanguageName, "Deutsch");
 }

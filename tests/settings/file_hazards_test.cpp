@@ -38,16 +38,9 @@ using testing::writeFile;
 
 constexpr uid_t kNobody = 65534;
 
-class NoMarks : public UnitMenuView {
-public:
-    void setMetricChecked(bool) override {}
-    void setImperialChecked(bool) override {}
-};
-
 SceneState start(SettingsStore& store) {
     SceneState scene;
-    NoMarks marks;
-    LoadSettings(scene, store, marks);
+    readSettings(scene, store);
     return scene;
 }
 
@@ -56,7 +49,7 @@ bool chooseImperialGerman(SettingsStore& store) {
     SceneState scene = start(store);
     scene.MetricUnits = kFalse16;
     scene.LanguageName = "Deutsch";
-    return SaveSettings(scene, store);
+    return writeSettings(scene, store);
 }
 
 std::string describe(const ChildOutcome& outcome) {

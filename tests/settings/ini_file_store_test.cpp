@@ -21,12 +21,6 @@ using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
 
-class NoMarks : public UnitMenuView {
-public:
-    void setMetricChecked(bool) override {}
-    void setImperialChecked(bool) override {}
-};
-
 // With a byte order mark; the text is ASCII or Latin-1.
 std::string utf16(std::u16string_view text, bool littleEndian) {
     std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
@@ -60,15 +54,14 @@ TEST_P(SettingsFile, KeepsEverythingButTheChosenValues) {
     const std::string ini = dir.file("Quellor.ini");
     if (r.before) writeFile(ini, *r.before);
     settings::IniFileStore store(dir.path());
-    NoMarks marks;
     SceneState scene;
-    LoadSettings(scene, store, marks);
+    readSettings(scene, store);
     EXPECT_EQ(isTrue(scene.MetricUnits), r.metric);
     EXPECT_EQ(scene.LanguageName, r.language);
 
     scene.MetricUnits = toTruth16(r.chosenMetric);
     scene.LanguageName = r.chosenLanguage;
-    EXPECT_TRUE(SaveSettings(scene, store));
+    EXPECT_TRUE(writeSettings(scene, store));
     EXPECT_EQ(readFile(ini), r.after);
     std::set<std::string> expected{"Quellor.ini"};
     if (r.keptAside) expected.insert("Quellor.ini.damaged");
@@ -78,7 +71,7 @@ TEST_P(SettingsFile, KeepsEverythingButTheChosenValues) {
     }
 
     SceneState next;
-    LoadSettings(next, store, marks);
+    readSettings(next, store);
     EXPECT_EQ(isTrue(next.MetricUnits), r.chosenMetric);
     EXPECT_EQ(next.LanguageName, r.chosenLanguage);
 }

@@ -110,7 +110,5 @@ void FrmMain::connectHandlers() {
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &FrmMain::enterMenuBar);
 }
 
-void FrmMain::setMetricChecked(bool checked) { m_.MnuMetric->setChecked(checked); }
-void FrmMain::setImperialChecked(bool checked) { m_.MnuImperial->setChecked(checked); }
 
 } // namespace vistrane::ui

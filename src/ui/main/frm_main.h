@@ -93,7 +93,7 @@ struct MainMenu {
 // answer; a value set from code runs the same handler, nested, through Qt's
 // synchronous signals: an option button when it becomes selected, the check
 // box when it changes, a scroll bar when its value changes.
-class FrmMain : public QMainWindow, public UnitMenuView {
+class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     FrmMain(SceneState& scene, SettingsStore& store, ExternalCommands& commands);
@@ -146,10 +146,6 @@ public:
     void MnuIndex_Click();
     void MnuPrintScreen_Click();
     void MnuAbout_Click();
-
-    // UnitMenuView
-    void setMetricChecked(bool checked) override;
-    void setImperialChecked(bool checked) override;
 
 protected:
     // A disabled window (the About window is open) cannot be closed.

@@ -197,11 +197,21 @@ void FrmMain::MnuAbout_Click() {
     if (about_) about_->show();
 }
 
-void FrmMain::LoadSettings() { vistrane::LoadSettings(scene_, store_, *this); }
+// The stored units and language, and the unit items' marks to match.
+void FrmMain::LoadSettings() {
+    readSettings(scene_, store_);
+    if (isTrue(scene_.MetricUnits)) {
+        m_.MnuImperial->setChecked(false);
+        m_.MnuMetric->setChecked(true);
+    } else {
+        m_.MnuImperial->setChecked(true);
+        m_.MnuMetric->setChecked(false);
+    }
+}
 
 void FrmMain::SaveSettings() {
     // The choice stays in force for this run even when it cannot be stored.
-    if (!vistrane::SaveSettings(scene_, store_)) std::fprintf(stderr, "vistrane: the settings could not be saved\n");
+    if (!writeSettings(scene_, store_)) std::fprintf(stderr, "vistrane: the settings could not be saved\n");
 }
 
 } // namespace vistrane::ui
