@@ -36,6 +36,7 @@ void Main(Windows& windows, vistrane::SettingsStore& store, vistrane::ui::Extern
     if (qEnvironmentVariableIsSet("VISTRANE_QUIT_AFTER_FIRST_PAINT"))
         vistrane::bench::quitAfterFirstPaint(*windows.main);
     windows.main->show();
+    windows.main->restoreDensityWindow();
 }
 
 } // namespace

@@ -16,10 +16,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLocale>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,12 +77,15 @@ public:
 
     // What the file holds, read without the store under test.
     std::optional<QString> stored(const QString& name) const {
+        return storedIn(QString::fromUtf8(kSettingsSection.data(), qsizetype(kSettingsSection.size())), name);
+    }
+    std::optional<QString> storedIn(const QString& section, const QString& name) const {
         QFile file(iniPath());
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
         const QByteArray bytes = file.readAll();
         const std::optional<IniText> text = IniText::parse(std::string_view(bytes.constData(), bytes.size()));
         if (!text) return std::nullopt;
-        const std::optional<std::string> value = text->value(kSettingsSection, name.toStdString());
+        const std::optional<std::string> value = text->value(section.toStdString(), name.toStdString());
         if (!value) return std::nullopt;
         return QString::fromStdString(*value);
     }

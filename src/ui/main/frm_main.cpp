@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frm_main.h"
 
+#include "ui/density/density_window.h"
 #include "ui/runtime_error_report.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/fonts.h"
@@ -34,7 +35,7 @@ FrmMain::FrmMain(SceneState& scene, SettingsStore& store, ExternalCommands& comm
     connectHandlers();
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain() = default; // after DensityWindow is complete
 
 QWidget* FrmMain::clientArea() const { return centralWidget(); }
 
@@ -104,11 +105,11 @@ void FrmMain::connectHandlers() {
         {m_.MnuContents, &FrmMain::MnuContents_Click},
         {m_.MnuIndex, &FrmMain::MnuIndex_Click},
         {m_.MnuAbout, &FrmMain::MnuAbout_Click},
+        {m_.MnuPixelDensity, &FrmMain::MnuPixelDensity_Click},
     };
     for (const auto& [action, handler] : items)
         on(action, &QAction::triggered, handler);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &FrmMain::enterMenuBar);
 }
-
 
 } // namespace vistrane::ui

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -27,6 +28,7 @@ struct SceneState;
 
 namespace vistrane::ui {
 
+class DensityWindow;
 class FrmAbout;
 class HyperlinkLabel;
 class MonitorFrame;
@@ -82,6 +84,7 @@ struct MainMenu {
     QMenu* MnuLanguage;
     QAction *MnuEnglish, *MnuFrancais, *MnuEspanol, *MnuItaliano, *MnuDeutsch, *MnuPortuguese;
     QAction *MnuMetric, *MnuImperial;
+    QAction* MnuPixelDensity; // the program's own, after the items above
     QMenu* MnuPresets;
     QAction *MnuMonitoring, *MnuDetection, *MnuRecognition, *MnuIdentification;
     QAction* MnuPrintScreen;
@@ -146,6 +149,12 @@ public:
     void MnuIndex_Click();
     void MnuPrintScreen_Click();
     void MnuAbout_Click();
+    void MnuPixelDensity_Click();
+
+    // The Pixel Density window, made when first asked for; reopened at the
+    // start when it was open as the program last ended.
+    DensityWindow* densityWindow();
+    void restoreDensityWindow();
 
 protected:
     // A disabled window (the About window is open) cannot be closed.
@@ -176,6 +185,7 @@ private:
     std::array<QObject*, kCaptionCount> captionTargets() const;
     void applyAccessibleNames(Language language);
     void showOutOfRange(bool visible);
+    void showDensity();
 
     void selectTarget(QRadioButton* button, Target target, PictureBox* holder);
     void selectSensor(Sensor sensor);
@@ -189,6 +199,7 @@ private:
     SettingsStore& store_;
     ExternalCommands& commands_;
     FrmAbout* about_ = nullptr;
+    std::unique_ptr<DensityWindow> density_;
     std::string decimalSeparator_;
     MainControls c_{};
     MainMenu m_{};

@@ -6,6 +6,7 @@
 
 #include "core/result_texts.h"
 #include "core/scene_state.h"
+#include "ui/density/density_window.h"
 #include "ui/widgets/monitor_view.h"
 #include "ui/widgets/utf8.h"
 #include "ui/widgets/wrapping_check_box.h"
@@ -39,6 +40,7 @@ void FrmMain::Recalculate() {
     scene_.FocalLength = r.focalLength;
     if (r.outOfRange) {
         showOutOfRange(true);
+        showDensity();
         return;
     }
     showOutOfRange(false);
@@ -57,6 +59,13 @@ void FrmMain::Recalculate() {
     c_.LblPercent->setVisible(t.percent.has_value());
     if (t.percent) c_.LblPercent->setText(fromUtf8(*t.percent));
     showPlacement(r.placement);
+    showDensity();
+}
+
+// The Pixel Density window follows every calculation, out of range too: the
+// field height is the current one.
+void FrmMain::showDensity() {
+    if (density_ && density_->isVisible()) density_->showResults();
 }
 
 // Assistive technology hears of the label as it appears; its hiding is

@@ -3,7 +3,9 @@
 #include "frm_main.h"
 
 #include "core/accessible_names.h"
+#include "core/density_texts.h"
 #include "core/scene_state.h"
+#include "ui/density/density_window.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/hyperlink_label.h"
 #include "ui/widgets/monitor_view.h"
@@ -66,6 +68,8 @@ void FrmMain::ApplyLanguage() {
         setCaption(targets[static_cast<size_t>(i)], fromUtf8(caption(*language, static_cast<Caption>(i))));
     languageAction(*language)->setChecked(true);
     applyAccessibleNames(*language);
+    m_.MnuPixelDensity->setText(fromUtf8(densityText(*language, DensityText::MenuItem)));
+    if (density_) density_->applyLanguage();
 }
 
 // The names assistive technology announces for controls without a caption of

@@ -3,9 +3,11 @@
 // control's handler to completion before the assignment returns.
 #include "frm_main.h"
 
+#include "core/density_settings.h"
 #include "core/runtime_error.h"
 #include "core/scene_state.h"
 #include "ui/about/frm_about.h"
+#include "ui/density/density_window.h"
 #include "ui/widgets/monitor_view.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/twips.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <cstdio>
@@ -192,6 +195,26 @@ void FrmMain::MnuImperial_Click() { chooseUnits(false); }
 void FrmMain::MnuContents_Click() { commands_.showHelpContents(1); }
 void FrmMain::MnuIndex_Click() { commands_.showHelpIndex(1); }
 void FrmMain::MnuPrintScreen_Click() { commands_.printScreen(*clientArea()); }
+
+void FrmMain::MnuPixelDensity_Click() { densityWindow()->open(true); }
+
+DensityWindow* FrmMain::densityWindow() {
+    if (!density_) {
+        density_ = std::make_unique<DensityWindow>(scene_, store_, readDensityChoices(store_));
+        // Beside the main window where the screen has room, else over it.
+        const QRect main = frameGeometry();
+        QPoint at = main.topRight() + QPoint(8, 0);
+        if (const QScreen* s = screen(); s && at.x() + density_->sizeHint().width() > s->availableGeometry().right())
+            at = main.topLeft() + QPoint(32, 32);
+        density_->move(at);
+    }
+    return density_.get();
+}
+
+void FrmMain::restoreDensityWindow() {
+    // Reopening stores nothing: the start writes no settings.
+    if (readDensityChoices(store_).open) densityWindow()->open(false);
+}
 
 void FrmMain::MnuAbout_Click() {
     if (about_) about_->show();

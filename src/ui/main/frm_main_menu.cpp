@@ -51,6 +51,7 @@ constexpr std::array kMenu = {
     MenuItemLayout{3, "MnuPortuguese", "&Portuguese ", Kind::Choice, false, &MainMenu::MnuPortuguese},
     MenuItemLayout{2, "MnuMetric", "&Metric", Kind::Choice, true, &MainMenu::MnuMetric},
     MenuItemLayout{2, "MnuImperial", "&Imperial", Kind::Choice, false, &MainMenu::MnuImperial},
+    MenuItemLayout{2, "MnuPixelDensity", "&Pixel Density", Kind::Command, false, &MainMenu::MnuPixelDensity},
     MenuItemLayout{1, "MnuPresets", "&Presets", Kind::Menu, false, &MainMenu::MnuPresets},
     MenuItemLayout{2, "MnuMonitoring", "&Monitoring ", Kind::Command, false, &MainMenu::MnuMonitoring},
     MenuItemLayout{2, "MnuDetection", "&Detection ", Kind::Command, false, &MainMenu::MnuDetection},
@@ -62,6 +63,10 @@ constexpr std::array kMenu = {
     MenuItemLayout{2, "MnuIndex", "&Index", Kind::Command, false, &MainMenu::MnuIndex},
     MenuItemLayout{2, "MnuAbout", "&About", Kind::Command, false, &MainMenu::MnuAbout},
 };
+
+// The items from here on came after the window's original menu.
+constexpr size_t kFirstOwnItem = 10;
+static_assert(kMenu[kFirstOwnItem].name == "MnuPixelDensity");
 
 } // namespace
 
@@ -93,10 +98,13 @@ void FrmMain::createMenu() {
             action->setChecked(item.checked);
             group->addAction(action);
         }
-        if (item.level == 1)
+        if (item.level == 1) {
             menuBar()->addAction(action); // a command on the bar runs at once
-        else
+        } else {
+            // The program's own items stand apart from the window's first ones.
+            if (&item == &kMenu[kFirstOwnItem]) parents[item.level - 1]->addSeparator();
             parents[item.level - 1]->addAction(action);
+        }
         m_.*std::get<ActionMember>(item.member) = action;
     }
 }
