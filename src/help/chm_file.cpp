@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -337,29 +338,70 @@ ChmFile::Failure ChmFile::receiveObjects(int in, const Options& options) {
     return reader.read(&extra, 1) == PipeReader::Status::End ? Failure::None : Failure::Damaged;
 }
 
-ChmFile::Opened ChmFile::open(const QString& path, const Options& options) {
-    if (path.isEmpty()) return {nullptr, Failure::NoFile};
-    int fd = -1;
-    if (const Failure checked = checkFile(path, &fd); checked != Failure::None) return {nullptr, checked};
-    Child child;
-    const bool started = startChild(path, fd, options.limits, &child);
-    ::close(fd);
-    if (!started) return {nullptr, Failure::Unreadable};
+ChmFile::Reading::Reading(Reading&& other) noexcept
+    : failure_(other.failure_), pid_(std::exchange(other.pid_, -1)), out_(std::exchange(other.out_, -1)) {}
 
+ChmFile::Reading& ChmFile::Reading::operator=(Reading&& other) noexcept {
+    if (this != &other) {
+        end(true);
+        failure_ = other.failure_;
+        pid_ = std::exchange(other.pid_, -1);
+        out_ = std::exchange(other.out_, -1);
+    }
+    return *this;
+}
+
+ChmFile::Reading::~Reading() { end(true); }
+
+void ChmFile::Reading::end(bool kill) {
+    if (out_ >= 0) ::close(out_);
+    out_ = -1;
+    if (pid_ > 0) {
+        const int exitCode = finishChild(pid_, kill);
+        if (!kill && exitCode != Sound) failure_ = failureOfExit(exitCode);
+    }
+    pid_ = -1;
+}
+
+ChmFile::Reading ChmFile::beginReading(const QString& path, const Limits& limits) {
+    Reading reading;
+    if (path.isEmpty()) {
+        reading.failure_ = Failure::NoFile;
+        return reading;
+    }
+    int fd = -1;
+    reading.failure_ = checkFile(path, &fd);
+    if (reading.failure_ != Failure::None) return reading;
+    Child child;
+    if (startChild(path, fd, limits, &child)) {
+        reading.pid_ = child.pid;
+        reading.out_ = child.out;
+    } else {
+        reading.failure_ = Failure::Unreadable;
+    }
+    ::close(fd);
+    return reading;
+}
+
+ChmFile::Opened ChmFile::finishReading(Reading&& reading, const Options& options) {
+    if (reading.failure_ != Failure::None) return {nullptr, reading.failure_};
     std::unique_ptr<ChmFile> chm(new ChmFile);
-    Failure failure = chm->receiveObjects(child.out, options);
-    ::close(child.out);
+    const Failure received = chm->receiveObjects(reading.out_, options);
     // A child that stopped sending on its own has ended or is ending; its
     // exit code says why. Any other child is killed.
-    const bool childDone = failure == Failure::None || failure == Failure::Damaged;
-    const int exitCode = finishChild(child.pid, !childDone);
-    if (childDone && exitCode != Sound) failure = failureOfExit(exitCode);
-    if (failure != Failure::None) return {nullptr, failure};
+    const bool childDone = received == Failure::None || received == Failure::Damaged;
+    reading.failure_ = received;
+    reading.end(!childDone);
+    if (reading.failure_ != Failure::None) return {nullptr, reading.failure_};
     // Every compiled help file has its #SYSTEM object; without it the
     // directory was lost.
     if (!chm->contains(QStringLiteral("/#SYSTEM"))) return {nullptr, Failure::Damaged};
     chm->readSystemInfo();
     return {std::move(chm), Failure::None};
+}
+
+ChmFile::Opened ChmFile::open(const QString& path, const Options& options) {
+    return finishReading(beginReading(path, options.limits), options);
 }
 
 QString ChmFile::normalisePath(const QString& path) {

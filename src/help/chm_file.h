@@ -73,8 +73,32 @@ public:
         Failure failure = Failure::None;
     };
 
+    // A reading begun: the file checked, and the child that reads it
+    // started. Destroyed unfinished, it ends the child.
+    class Reading {
+    public:
+        Reading() = default;
+        Reading(Reading&& other) noexcept;
+        Reading& operator=(Reading&& other) noexcept;
+        ~Reading();
+
+    private:
+        friend class ChmFile;
+        void end(bool kill);
+
+        Failure failure_ = Failure::None;
+        int pid_ = -1;
+        int out_ = -1;
+    };
+
     static Opened open(const QString& path, const Options& options);
     static Opened open(const QString& path) { return open(path, Options()); }
+    // open() in two halves. The first forks: call it where no other thread
+    // may be inside the memory allocator, on the window's thread, for the
+    // child would wait for ever for a lock that the sanitizers' allocators
+    // keep across fork. The second may run on any thread.
+    static Reading beginReading(const QString& path, const Limits& limits);
+    static Opened finishReading(Reading&& reading, const Options& options);
     ChmFile(const ChmFile&) = delete;
     ChmFile& operator=(const ChmFile&) = delete;
 

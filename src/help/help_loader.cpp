@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_loader.h"
 
+#include <vector>
+
 namespace vistrane {
 
 namespace {
@@ -24,12 +26,18 @@ QString firstTopic(const QList<SitemapEntry>& entries) {
     return {};
 }
 
-std::shared_ptr<LoadedHelp> load(const QStringList& files, const ChmFile::Options& options) {
+// The files given, each with its reading begun.
+struct Candidate {
+    QString path;
+    ChmFile::Reading reading;
+};
+
+std::shared_ptr<LoadedHelp> load(std::vector<Candidate>& candidates, const ChmFile::Options& options) {
     auto help = std::make_shared<LoadedHelp>();
     help->failure = ChmFile::Failure::NoFile;
-    for (const QString& path : files) {
-        help->path = path;
-        ChmFile::Opened opened = ChmFile::open(path, options);
+    for (Candidate& c : candidates) {
+        help->path = c.path;
+        ChmFile::Opened opened = ChmFile::finishReading(std::move(c.reading), options);
         help->failure = opened.failure;
         if (opened.file) {
             help->chm = std::move(opened.file);
@@ -37,6 +45,7 @@ std::shared_ptr<LoadedHelp> load(const QStringList& files, const ChmFile::Option
         }
         if (opened.failure == ChmFile::Failure::Cancelled) return help;
     }
+    // The readings not needed end with `candidates`.
     if (!help->chm) return help;
 
     const ChmFile& chm = *help->chm;
@@ -75,7 +84,13 @@ void HelpLoader::start(const QStringList& files, const ChmFile::Limits& limits) 
     const quint64 generation = ++generation_;
     running_ = true;
     firstFile_ = files.value(0);
-    thread_ = std::jthread([this, files, limits, generation](std::stop_token stop) {
+    // Every file is checked and its child started here, on the window's
+    // thread (see ChmFile::beginReading); a file not needed costs a child
+    // killed at once.
+    auto candidates = std::make_shared<std::vector<Candidate>>();
+    for (const QString& f : files)
+        candidates->push_back({f, ChmFile::beginReading(f, limits)});
+    thread_ = std::jthread([this, candidates, limits, generation](std::stop_token stop) {
         int lastPermille = -1;
         ChmFile::Options options;
         options.limits = limits;
@@ -91,7 +106,9 @@ void HelpLoader::start(const QStringList& files, const ChmFile::Limits& limits) 
                 },
                 Qt::QueuedConnection);
         };
-        deliver(generation, load(files, options));
+        std::shared_ptr<LoadedHelp> help = load(*candidates, options);
+        candidates->clear();
+        deliver(generation, help);
     });
 }
 
