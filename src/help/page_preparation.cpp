@@ -99,11 +99,9 @@ public:
             open.raw = strcasecmp(name, "style") == 0;
             writeStartTag(name, attributes);
             if (block(name)
-                || oneOf(name, {"br", "p", "table", "tr", "td", "th", "pre", "h1", "h2", "h3", "h4", "h5", "h6", "hr",
-                                "li"})) {
-                atLineStart_ = true;
-                wordLength_ = 0;
-            }
+                || oneOf(name,
+                         {"br", "p", "table", "tr", "td", "th", "pre", "h1", "h2", "h3", "h4", "h5", "h6", "hr", "li"}))
+                startLine();
         } else if (!open.drop && strcasecmp(name, "style") == 0) {
             open.drop = true;
             ++dropping_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chm_writer.h"
 #include "help/chm_file.h"
+#include "help/page_preparation.h"
 #include "help/sitemap.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,25 @@ TEST(BuiltHelp, EveryTopicLinkAndPictureIsInTheFile) {
     EXPECT_GT(targets.size(), 40);
     for (const QString& t : targets)
         EXPECT_TRUE(chm->contains(t)) << t.toStdString();
+}
+
+// The limits that keep hostile pages quick leave the program's own pages as
+// they are: nothing cut, no table flattened.
+TEST(BuiltHelp, EveryPageIsShownWhole) {
+    const auto chm = ChmFile::open(QStringLiteral(BUILT_HELP_CHM)).file;
+    ASSERT_TRUE(chm);
+    int pages = 0;
+    for (const QString& name : chm->fileNames()) {
+        if (!name.endsWith(QLatin1String(".htm"))) continue;
+        ++pages;
+        const QString page = QString::fromUtf8(chm->read(name));
+        const vistrane::PreparedPage prepared = vistrane::preparePage(page, QStringLiteral("cut"));
+        EXPECT_FALSE(prepared.truncated) << name.toStdString();
+        EXPECT_EQ(prepared.html.count(QLatin1String("<table"), Qt::CaseInsensitive),
+                  page.count(QLatin1String("<table"), Qt::CaseInsensitive))
+            << name.toStdString();
+    }
+    EXPECT_GT(pages, 5);
 }
 
 TEST(BuiltHelp, MainWindowPictureIsAnImage) {
