@@ -1,17 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_viewer.h"
 
-#include "help/chm_file.h"
 #include "help/help_browser.h"
+#include "help/help_loader.h"
+#include "help/help_text.h"
+#include "pictures/pictures.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,54 +33,81 @@ namespace vistrane {
 namespace {
 
 constexpr int topicRole = Qt::UserRole;
+// The size the window asks for, in device-independent pixels, when the
+// screen has room for it.
+constexpr QSize preferredSize(800, 560);
+// Room for the window frame, which is only known once the window is shown.
+constexpr QSize frameAllowance(16, 48);
 
 QPointer<HelpViewer>& viewerInstance() {
     static QPointer<HelpViewer> viewer;
     return viewer;
 }
 
+QLocale localeOf(Language language) {
+    switch (language) {
+    case Language::English: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case Language::Francais: return QLocale(QLocale::French, QLocale::France);
+    case Language::Espanol: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case Language::Italiano: return QLocale(QLocale::Italian, QLocale::Italy);
+    case Language::Deutsch: return QLocale(QLocale::German, QLocale::Germany);
+    case Language::Portuguese: return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    }
+    return QLocale::c();
+}
+
+HelpViewerText failureText(ChmFile::Failure failure) {
+    switch (failure) {
+    case ChmFile::Failure::None:
+    case ChmFile::Failure::NoFile: return HelpViewerText::NoHelpFile;
+    case ChmFile::Failure::Missing: return HelpViewerText::FileMissing;
+    case ChmFile::Failure::NotAFile: return HelpViewerText::NotAFile;
+    case ChmFile::Failure::Empty: return HelpViewerText::FileEmpty;
+    case ChmFile::Failure::Unreadable: return HelpViewerText::FileUnreadable;
+    case ChmFile::Failure::NotHelpFile: return HelpViewerText::NotAHelpFile;
+    case ChmFile::Failure::Damaged: return HelpViewerText::FileDamaged;
+    case ChmFile::Failure::TooLarge: return HelpViewerText::FileTooLarge;
+    case ChmFile::Failure::TimedOut: return HelpViewerText::FileTooSlow;
+    case ChmFile::Failure::Cancelled: return HelpViewerText::OpeningCancelled;
+    }
+    return HelpViewerText::FileDamaged;
+}
+
+// What tells whether a file changed on disk since it was read.
+QString stateOnDisk(const QStringList& files) {
+    QString state;
+    for (const QString& f : files) {
+        const QFileInfo info(f);
+        state += QStringLiteral("%1|%2|%3|%4\n")
+                     .arg(f)
+                     .arg(info.exists())
+                     .arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    return state;
+}
+
+QString withoutAccessKey(QString text) { return text.remove(QLatin1Char('&')); }
+
 } // namespace
 
-HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
-    setWindowTitle(tr("Vistrane Help"));
+HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window), loader_(new HelpLoader(this)) {
     setObjectName(QStringLiteral("HelpViewer"));
     // An open help window must not keep the program alive once the main
     // window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowIcon(pictures::icon(pictures::Picture::MainIcon));
 
-    contents_ = new QTreeWidget;
-    contents_->setHeaderHidden(true);
-    contents_->setObjectName(QStringLiteral("Contents"));
+    buildActions();
+    buildLayout();
+    retranslate();
+    resize(preferredSize);
 
-    filter_ = new QLineEdit;
-    filter_->setPlaceholderText(tr("Type a keyword"));
-    filter_->setClearButtonEnabled(true);
-    filter_->setObjectName(QStringLiteral("IndexFilter"));
-    index_ = new QListWidget;
-    index_->setObjectName(QStringLiteral("Index"));
-    auto* indexPage = new QWidget;
-    auto* indexLayout = new QVBoxLayout(indexPage);
-    indexLayout->setContentsMargins(4, 4, 4, 4);
-    indexLayout->addWidget(filter_);
-    indexLayout->addWidget(index_);
-
-    tabs_ = new QTabWidget;
-    tabs_->addTab(contents_, tr("&Contents"));
-    tabs_->addTab(indexPage, tr("&Index"));
-
-    browser_ = new HelpBrowser;
-    browser_->setObjectName(QStringLiteral("Page"));
-
-    auto* splitter = new QSplitter;
-    splitter->addWidget(tabs_);
-    splitter->addWidget(browser_);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 560});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
-    resize(800, 560);
-
+    connect(loader_, &HelpLoader::finished, this, &HelpViewer::loadingFinished);
+    connect(loader_, &HelpLoader::progress, this, [this](int permille) {
+        progress_->setRange(0, 1000);
+        progress_->setValue(permille);
+    });
     connect(contents_, &QTreeWidget::itemActivated, this, &HelpViewer::openContentsItem);
     connect(contents_, &QTreeWidget::itemClicked, this, &HelpViewer::openContentsItem);
     connect(index_, &QListWidget::itemActivated, this, &HelpViewer::openIndexItem);
@@ -76,16 +116,184 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     connect(filter_, &QLineEdit::returnPressed, this, [this] {
         if (QListWidgetItem* item = index_->currentItem()) openIndexItem(item);
     });
+    connect(browser_, &QTextBrowser::highlighted, this, &HelpViewer::showLinkStatus);
+    connect(browser_, &HelpBrowser::linkRefused, this, [this](const QUrl& link) {
+        setStatus({HelpViewerText::LinkRefused, link.toString(), true});
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && tabs_->isAncestorOf(now)) lastPaneFocus_ = now;
+    });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        message_ = {};
+        if (!isLoading()) setStatus({});
+    });
 }
 
-HelpViewer::~HelpViewer() = default;
+HelpViewer::~HelpViewer() {
+    // The browser outlives the file it shows by a moment: detach it.
+    browser_->setChm(nullptr);
+}
 
-void HelpViewer::display(const QString& path, Mode mode) {
-    const QFileInfo info(path);
-    const bool changed = path != path_ || !chm_ || info.lastModified() != loadedModified_ || info.size() != loadedSize_;
-    if (changed) load(path);
+void HelpViewer::buildActions() {
+    backAction_ = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), QString(), this);
+    backAction_->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+    backAction_->setEnabled(false);
+    forwardAction_ = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), QString(), this);
+    forwardAction_->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+    forwardAction_->setEnabled(false);
+    // F6 moves between the two panes, as in browsers and file managers.
+    paneAction_ = new QAction(this);
+    paneAction_->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    // Escape cancels a reading; at any other time it does nothing.
+    cancelAction_ = new QAction(this);
+    cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancelAction_->setEnabled(false);
+    addActions({backAction_, forwardAction_, paneAction_, cancelAction_});
+    connect(paneAction_, &QAction::triggered, this, &HelpViewer::switchPane);
+    connect(cancelAction_, &QAction::triggered, loader_, &HelpLoader::cancel);
+}
+
+void HelpViewer::buildLayout() {
+    back_ = new QToolButton;
+    back_->setObjectName(QStringLiteral("Back"));
+    back_->setDefaultAction(backAction_);
+    forward_ = new QToolButton;
+    forward_->setObjectName(QStringLiteral("Forward"));
+    forward_->setDefaultAction(forwardAction_);
+    for (QToolButton* b : {back_, forward_}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setFocusPolicy(Qt::StrongFocus);
+    }
+    auto* navigation = new QHBoxLayout;
+    navigation->setContentsMargins(4, 4, 4, 0);
+    navigation->addWidget(back_);
+    navigation->addWidget(forward_);
+    navigation->addStretch();
+
+    contents_ = new QTreeWidget;
+    contents_->setHeaderHidden(true);
+    contents_->setObjectName(QStringLiteral("Contents"));
+
+    filter_ = new QLineEdit;
+    filter_->setClearButtonEnabled(true);
+    filter_->setObjectName(QStringLiteral("IndexFilter"));
+    index_ = new QListWidget;
+    index_->setObjectName(QStringLiteral("Index"));
+    index_->setUniformItemSizes(true);
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->setContentsMargins(4, 4, 4, 4);
+    indexLayout->addWidget(filter_);
+    indexLayout->addWidget(index_);
+
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("Panes"));
+    tabs_->addTab(contents_, QString());
+    tabs_->addTab(indexPage, QString());
+
+    browser_ = new HelpBrowser;
+    browser_->setObjectName(QStringLiteral("Page"));
+    connect(browser_, &QTextBrowser::backwardAvailable, backAction_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forwardAction_, &QAction::setEnabled);
+    connect(backAction_, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(forwardAction_, &QAction::triggered, browser_, &QTextBrowser::forward);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({220, 560});
+    splitter->setChildrenCollapsible(false);
+
+    statusBar_ = new QStatusBar;
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->setSizeGripEnabled(false);
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("Status"));
+    status_->setTextFormat(Qt::PlainText);
+    // A long link must not widen the window.
+    status_->setMinimumWidth(1);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    progress_ = new QProgressBar;
+    progress_->setObjectName(QStringLiteral("Progress"));
+    progress_->setMaximumWidth(160);
+    progress_->setTextVisible(false);
+    cancel_ = new QPushButton;
+    cancel_->setObjectName(QStringLiteral("Cancel"));
+    connect(cancel_, &QPushButton::clicked, cancelAction_, &QAction::trigger);
+    statusBar_->addWidget(status_, 1);
+    statusBar_->addPermanentWidget(progress_);
+    statusBar_->addPermanentWidget(cancel_);
+    progress_->hide();
+    cancel_->hide();
+
+    // Tab and Shift+Tab follow the order in which the parts join the
+    // window: Back, Forward, the tabs, the pane of the current tab, the
+    // page and, while a file is read, Cancel.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(navigation);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(statusBar_);
+}
+
+QString HelpViewer::text(HelpViewerText id) const { return helpText(language_, id); }
+
+QString HelpViewer::render(const Text& t) const {
+    if (!t.set) return QString();
+    const QString s = text(t.id);
+    return s.contains(QLatin1String("%1")) ? s.arg(t.argument) : s;
+}
+
+void HelpViewer::setLanguage(Language language) {
+    if (language == language_) return;
+    language_ = language;
+    retranslate();
+}
+
+void HelpViewer::retranslate() {
+    setWindowTitle(title_.isEmpty() ? text(HelpViewerText::WindowTitle) : title_);
+    tabs_->setTabText(0, text(HelpViewerText::ContentsTab));
+    tabs_->setTabText(1, text(HelpViewerText::IndexTab));
+    auto describe = [this](QAction* action, HelpViewerText id) {
+        action->setText(text(id));
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(text(id), action->shortcut().toString(QKeySequence::NativeText)));
+    };
+    describe(backAction_, HelpViewerText::Back);
+    describe(forwardAction_, HelpViewerText::Forward);
+    filter_->setPlaceholderText(text(HelpViewerText::KeywordPlaceholder));
+    cancel_->setText(text(HelpViewerText::Cancel));
+
+    contents_->setAccessibleName(withoutAccessKey(text(HelpViewerText::ContentsTab)));
+    index_->setAccessibleName(withoutAccessKey(text(HelpViewerText::IndexTab)));
+    filter_->setAccessibleName(text(HelpViewerText::Keyword));
+    browser_->setAccessibleName(text(HelpViewerText::Page));
+    statusBar_->setAccessibleName(text(HelpViewerText::Status));
+    progress_->setAccessibleName(text(HelpViewerText::Opening));
+
+    browser_->setLanguage(language_);
+    retranslateNotes();
+    if (message_.set) browser_->showMessage(text(message_.title), render(message_.body));
+    if (!error_.isEmpty()) error_ = render(message_.body);
+    status_->setText(render(statusText_));
+}
+
+void HelpViewer::retranslateNotes() {
+    const QString maxEntries = localeOf(language_).toString(qlonglong(SitemapLimits{}.maxEntries));
+    if (contentsNote_) contentsNote_->setText(0, text(HelpViewerText::ContentsTruncated).arg(maxEntries));
+    if (indexNote_) indexNote_->setText(text(HelpViewerText::IndexTruncated).arg(maxEntries));
+    if (noHelp_) noHelp_->setText(0, text(HelpViewerText::NoHelpAvailable));
+}
+
+void HelpViewer::display(const QStringList& files, Mode mode) {
+    const QString state = stateOnDisk(files);
+    const bool unchanged = files == files_ && state == filesState_;
+    if (!unchanged || (!chm_ && !isLoading())) startLoading(files);
 
     tabs_->setCurrentIndex(mode == Mode::Index ? 1 : 0);
+    if (!isVisible()) fitToScreen();
     show();
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
@@ -98,80 +306,145 @@ void HelpViewer::display(const QString& path, Mode mode) {
 
 HelpViewer::Mode HelpViewer::mode() const { return tabs_->currentIndex() == 1 ? Mode::Index : Mode::Contents; }
 
-void HelpViewer::load(const QString& path) {
+bool HelpViewer::isLoading() const { return loader_->isRunning(); }
+
+void HelpViewer::startLoading(const QStringList& files) {
     // The browser keeps a pointer to the file: detach it first.
     browser_->setChm(nullptr);
     contents_->clear();
     index_->clear();
-    filter_->clear();
+    contentsNote_ = nullptr;
+    indexNote_ = nullptr;
+    noHelp_ = nullptr;
     chm_.reset();
-    path_ = path;
+    files_ = files;
+    filesState_ = stateOnDisk(files);
+    path_ = files.value(0);
+    title_.clear();
     error_.clear();
-    const QFileInfo info(path);
-    loadedModified_ = info.lastModified();
-    loadedSize_ = info.exists() ? info.size() : -1;
+    message_ = {};
+    setWindowTitle(text(HelpViewerText::WindowTitle));
+    setBusy(true);
+    loader_->start(files);
+}
 
-    QString why;
-    chm_ = ChmFile::open(path, &why);
-    if (!chm_) {
-        showError(why);
+void HelpViewer::setBusy(bool busy) {
+    progress_->setRange(0, 0);
+    progress_->setVisible(busy);
+    cancel_->setVisible(busy);
+    cancelAction_->setEnabled(busy);
+    setStatus(busy ? Text{HelpViewerText::Opening, {}, true} : Text{});
+}
+
+void HelpViewer::loadingFinished(std::shared_ptr<LoadedHelp> help) {
+    // Cancel had the focus while it was shown: keep the keyboard in the window.
+    const bool focusOnCancel = cancel_->hasFocus();
+    setBusy(false);
+    if (focusOnCancel) (mode() == Mode::Index ? static_cast<QWidget*>(filter_) : contents_)->setFocus();
+    path_ = help->path;
+    if (help->failure != ChmFile::Failure::None) {
+        showFailure(help->failure, help->path);
         return;
     }
-    const ChmFile::SystemInfo& system = chm_->systemInfo();
-    if (!system.title.isEmpty()) setWindowTitle(system.title);
-
-    auto sitemapPath = [this](const QString& named, const char* suffix) {
-        if (!named.isEmpty()) return named;
-        // Some compilers leave #SYSTEM without the names; take the first
-        // file of the right kind.
-        const QStringList names = chm_->fileNames();
-        for (const QString& n : names)
-            if (n.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) return n;
-        return QString();
-    };
-    const QList<SitemapEntry> toc = parseSitemap(chm_->read(sitemapPath(system.contentsFile, ".hhc")));
-    const QList<SitemapEntry> keywords = parseSitemap(chm_->read(sitemapPath(system.indexFile, ".hhk")));
-    fillContents(toc, nullptr);
-    fillIndex(keywords, 0);
-    contents_->expandToDepth(0);
+    chm_ = std::move(help->chm);
+    title_ = chm_->systemInfo().title;
+    if (!title_.isEmpty()) setWindowTitle(title_);
+    fillContents(help->contents);
+    fillIndex(help->index);
+    filterIndex(filter_->text());
 
     browser_->setChm(chm_.get());
-    QString start = system.defaultTopic;
-    if (start.isEmpty() || !chm_->contains(start)) start = firstTopic(toc);
-    if (start.isEmpty() && chm_->contains(QStringLiteral("/index.htm"))) start = QStringLiteral("/index.htm");
-    if (start.isEmpty()) {
-        browser_->showMessage(tr("No pages"), tr("The help file %1 holds no page to show.").arg(path));
+    if (help->startTopic.isEmpty())
+        showMessage(HelpViewerText::NoPages, HelpViewerText::NoPageToShow, QDir::toNativeSeparators(path_));
+    else
+        browser_->showTopic(help->startTopic);
+}
+
+void HelpViewer::showFailure(ChmFile::Failure failure, const QString& path) {
+    noHelp_ = new QTreeWidgetItem(contents_, QStringList(QString()));
+    noHelp_->setDisabled(true);
+    retranslateNotes();
+    const Text why{failureText(failure), QDir::toNativeSeparators(path), true};
+    showMessage(HelpViewerText::HelpCannotBeShown, why.id, why.argument);
+    error_ = render(why);
+    if (failure == ChmFile::Failure::Cancelled) setStatus(why);
+}
+
+void HelpViewer::showMessage(HelpViewerText title, HelpViewerText body, const QString& argument) {
+    message_ = {title, {body, argument, true}, true};
+    browser_->showMessage(text(title), render(message_.body));
+}
+
+void HelpViewer::setStatus(const Text& status) {
+    statusText_ = status;
+    status_->setText(render(status));
+}
+
+void HelpViewer::showLinkStatus(const QUrl& link) {
+    if (link.isEmpty()) {
+        status_->setText(render(statusText_));
         return;
     }
-    browser_->showTopic(start);
-}
-
-void HelpViewer::showError(const QString& text) {
-    error_ = text;
-    setWindowTitle(tr("Vistrane Help"));
-    auto* item = new QTreeWidgetItem(contents_, {tr("No help available")});
-    item->setDisabled(true);
-    browser_->showMessage(tr("Help cannot be shown"), text);
-}
-
-void HelpViewer::fillContents(const QList<SitemapEntry>& entries, QTreeWidgetItem* parent) {
-    for (const SitemapEntry& e : entries) {
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
-        item->setText(0, e.name.isEmpty() ? e.locals.value(0) : e.name);
-        item->setData(0, topicRole, e.locals.value(0));
-        fillContents(e.children, item);
+    const HelpBrowser::LinkTarget target = browser_->linkTarget(link);
+    switch (target.kind) {
+    case HelpBrowser::LinkKind::Page: {
+        QString page = target.url.path().mid(1);
+        if (target.url.hasFragment()) page += QLatin1Char('#') + target.url.fragment();
+        status_->setText(page);
+        break;
+    }
+    case HelpBrowser::LinkKind::Web:
+    case HelpBrowser::LinkKind::Mail: status_->setText(target.url.toString()); break;
+    case HelpBrowser::LinkKind::Refused:
+        status_->setText(render({HelpViewerText::LinkRefused, link.toString(), true}));
+        break;
     }
 }
 
-void HelpViewer::fillIndex(const QList<SitemapEntry>& entries, int depth) {
-    // Sub-keywords are indented under their keyword, as in a printed index.
+namespace {
+
+QList<QTreeWidgetItem*> contentsItems(const QList<SitemapEntry>& entries) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(entries.size());
+    for (const SitemapEntry& e : entries) {
+        auto* item = new QTreeWidgetItem({e.name.isEmpty() ? e.locals.value(0) : e.name});
+        item->setData(0, topicRole, e.locals.value(0));
+        item->addChildren(contentsItems(e.children));
+        items.append(item);
+    }
+    return items;
+}
+
+// Sub-keywords are indented under their keyword, as in a printed index.
+void addIndexItems(const QList<SitemapEntry>& entries, int depth, QListWidget* list) {
     for (const SitemapEntry& e : entries) {
         if (!e.name.isEmpty()) {
-            auto* item = new QListWidgetItem(QString(depth * 4, QLatin1Char(' ')) + e.name, index_);
+            auto* item = new QListWidgetItem(QString(depth * 4, QLatin1Char(' ')) + e.name, list);
             item->setData(topicRole, e.locals.value(0));
         }
-        fillIndex(e.children, depth + 1);
+        addIndexItems(e.children, depth + 1, list);
     }
+}
+
+} // namespace
+
+void HelpViewer::fillContents(const Sitemap& contents) {
+    contents_->addTopLevelItems(contentsItems(contents.entries));
+    if (contents.truncated) {
+        contentsNote_ = new QTreeWidgetItem(contents_, QStringList(QString()));
+        contentsNote_->setDisabled(true);
+    }
+    contents_->expandToDepth(0);
+    retranslateNotes();
+}
+
+void HelpViewer::fillIndex(const Sitemap& index) {
+    addIndexItems(index.entries, 0, index_);
+    if (index.truncated) {
+        indexNote_ = new QListWidgetItem(index_);
+        indexNote_->setFlags(Qt::NoItemFlags);
+    }
+    retranslateNotes();
 }
 
 void HelpViewer::filterIndex(const QString& text) {
@@ -179,6 +452,7 @@ void HelpViewer::filterIndex(const QString& text) {
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < index_->count(); ++i) {
         QListWidgetItem* item = index_->item(i);
+        if (item == indexNote_) continue;
         const bool match = wanted.isEmpty() || item->text().trimmed().contains(wanted, Qt::CaseInsensitive);
         item->setHidden(!match);
         if (match && !first) first = item;
@@ -187,7 +461,7 @@ void HelpViewer::filterIndex(const QString& text) {
     // beginning of a word.
     for (int i = 0; i < index_->count() && !wanted.isEmpty(); ++i) {
         QListWidgetItem* item = index_->item(i);
-        if (!item->isHidden() && item->text().trimmed().startsWith(wanted, Qt::CaseInsensitive)) {
+        if (item != indexNote_ && !item->isHidden() && item->text().trimmed().startsWith(wanted, Qt::CaseInsensitive)) {
             first = item;
             break;
         }
@@ -206,13 +480,24 @@ void HelpViewer::openContentsItem(QTreeWidgetItem* item) {
     if (chm_ && !topic.isEmpty()) browser_->showTopic(topic);
 }
 
-QString HelpViewer::firstTopic(const QList<SitemapEntry>& entries) const {
-    for (const SitemapEntry& e : entries) {
-        if (!e.locals.isEmpty()) return e.locals.first();
-        const QString inner = firstTopic(e.children);
-        if (!inner.isEmpty()) return inner;
+void HelpViewer::switchPane() {
+    if (!browser_->hasFocus()) {
+        browser_->setFocus(Qt::OtherFocusReason);
+        return;
     }
-    return {};
+    QWidget* pane = mode() == Mode::Contents ? static_cast<QWidget*>(contents_) : filter_;
+    if (lastPaneFocus_ && lastPaneFocus_->isVisible() && tabs_->currentWidget()->isAncestorOf(lastPaneFocus_))
+        pane = lastPaneFocus_;
+    pane->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpViewer::fitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QSize room = (available.size() - frameAllowance).expandedTo(QSize(1, 1));
+    resize(preferredSize.boundedTo(room));
+    move(available.center() - rect().center());
 }
 
 HelpViewer* helpViewer() {
@@ -224,7 +509,5 @@ HelpViewer* helpViewer() {
     }
     return viewer;
 }
-
-HelpViewer* existingHelpViewer() { return viewerInstance(); }
 
 } // namespace vistrane

@@ -1,27 +1,40 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/help_viewer_texts.h"
+#include "help/chm_file.h"
 #include "help/sitemap.h"
 
-#include <QDateTime>
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 
+class QAction;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
 class QTabWidget;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace vistrane {
 
-class ChmFile;
 class HelpBrowser;
+class HelpLoader;
+struct LoadedHelp;
 
-// The help window: contents tree and keyword index on the left, the pages on
-// the right. It is a top-level window of its own, owned by no other window.
+// The help window: Back and Forward above, contents tree and keyword index
+// on the left, the pages on the right, a status line below. It is a
+// top-level window of its own, owned by no other window. Files are read off
+// the window's thread; meanwhile the status line shows the progress and
+// Cancel (or Escape) stops the reading.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -30,11 +43,16 @@ public:
     HelpViewer();
     ~HelpViewer() override;
 
-    // Opens `path` (again if it changed on disk since) and shows the viewer
-    // at the contents or the index, raised above other windows.
-    void display(const QString& path, Mode mode);
+    // The language of the window's own texts.
+    void setLanguage(Language language);
+    // Opens the first of `files` that is a sound help file, unless it is
+    // open already and unchanged on disk, and shows the viewer at the
+    // contents or the index, raised above other windows.
+    void display(const QStringList& files, Mode mode);
 
     Mode mode() const;
+    bool isLoading() const;
+    // The file shown, or the last one tried when none could be.
     QString filePath() const { return path_; }
     // Empty while a file is open; otherwise why none is.
     QString error() const { return error_; }
@@ -45,31 +63,79 @@ public:
     HelpBrowser* browser() const { return browser_; }
 
 private:
-    void load(const QString& path);
-    void showError(const QString& text);
-    void fillContents(const QList<SitemapEntry>& entries, QTreeWidgetItem* parent);
-    void fillIndex(const QList<SitemapEntry>& entries, int depth);
+    // A text of the page area or status line that follows the language.
+    struct Text {
+        HelpViewerText id{};
+        QString argument;
+        bool set = false;
+    };
+
+    void buildActions();
+    void buildLayout();
+    void retranslate();
+    void retranslateNotes();
+    QString text(HelpViewerText id) const;
+    QString render(const Text& t) const;
+
+    void startLoading(const QStringList& files);
+    void loadingFinished(std::shared_ptr<LoadedHelp> help);
+    void setBusy(bool busy);
+    void showFailure(ChmFile::Failure failure, const QString& path);
+    void showMessage(HelpViewerText title, HelpViewerText body, const QString& argument = {});
+    void setStatus(const Text& status);
+    void showLinkStatus(const QUrl& link);
+
+    void fillContents(const Sitemap& contents);
+    void fillIndex(const Sitemap& index);
     void filterIndex(const QString& text);
     void openIndexItem(QListWidgetItem* item);
     void openContentsItem(QTreeWidgetItem* item);
-    QString firstTopic(const QList<SitemapEntry>& entries) const;
+    void switchPane();
+    void fitToScreen();
 
+    Language language_ = Language::English;
+
+    QAction* backAction_;
+    QAction* forwardAction_;
+    QAction* paneAction_;
+    QAction* cancelAction_;
+    QToolButton* back_;
+    QToolButton* forward_;
     QTabWidget* tabs_;
     QTreeWidget* contents_;
     QLineEdit* filter_;
     QListWidget* index_;
     HelpBrowser* browser_;
+    QStatusBar* statusBar_;
+    QLabel* status_;
+    QProgressBar* progress_;
+    QPushButton* cancel_;
 
+    // Where F6 returns to in the left pane.
+    QPointer<QWidget> lastPaneFocus_;
+
+    HelpLoader* loader_;
     std::unique_ptr<ChmFile> chm_;
+    QStringList files_;
+    QString filesState_;
     QString path_;
-    QDateTime loadedModified_;
-    qint64 loadedSize_ = -1;
+    QString title_;
     QString error_;
+    // What the page area shows when it shows no page.
+    struct Message {
+        HelpViewerText title{};
+        Text body;
+        bool set = false;
+    } message_;
+    Text statusText_;
+    // Items that stand for no topic: a note that the contents or the index
+    // were cut, or that there is no help.
+    QTreeWidgetItem* contentsNote_ = nullptr;
+    QListWidgetItem* indexNote_ = nullptr;
+    QTreeWidgetItem* noHelp_ = nullptr;
 };
 
 // The one viewer of the process, created on the first call.
 HelpViewer* helpViewer();
-// The viewer if one was created, else nullptr; creates nothing.
-HelpViewer* existingHelpViewer();
 
 } // namespace vistrane

@@ -35,7 +35,9 @@ struct SitemapCase {
 class Sitemap : public testing::TestWithParam<SitemapCase> {};
 
 TEST_P(Sitemap, GivesTheTreeAsWritten) {
-    EXPECT_EQ(shape(parseSitemap(GetParam().input)).toStdString(), std::string(GetParam().expected));
+    const vistrane::Sitemap sitemap = parseSitemap(GetParam().input);
+    EXPECT_EQ(shape(sitemap.entries).toStdString(), std::string(GetParam().expected));
+    EXPECT_FALSE(sitemap.truncated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,12 +76,47 @@ INSTANTIATE_TEST_SUITE_P(
                     "A>a.htm\nB>b.htm\n"}),
     [](const testing::TestParamInfo<SitemapCase>& info) { return std::string(info.param.name); });
 
-// Nesting far deeper than any help file must not overflow the stack; the
-// outer entries are kept.
-TEST(SitemapDepth, ThousandsOfOpenListsAreSurvived) {
+namespace {
+
+int depth(const QList<vistrane::SitemapEntry>& entries) {
+    int deepest = 0;
+    for (const auto& e : entries)
+        deepest = qMax(deepest, 1 + depth(e.children));
+    return deepest;
+}
+
+qsizetype count(const QList<vistrane::SitemapEntry>& entries) {
+    qsizetype n = entries.size();
+    for (const auto& e : entries)
+        n += count(e.children);
+    return n;
+}
+
+} // namespace
+
+// Nesting far deeper than any help file must not overflow the stack, here
+// or in whatever walks the tree: every entry is kept, the deepest ones side
+// by side at the deepest level.
+TEST(SitemapLimits, ThousandsOfOpenListsAreKeptAtTheDeepestLevel) {
     QByteArray input;
     for (int i = 0; i < 5000; ++i)
         input += "<UL>" + item("E", "e.htm");
-    const auto entries = parseSitemap(input);
-    EXPECT_GE(vistrane::countEntries(entries), 1);
+    const vistrane::Sitemap sitemap = parseSitemap(input);
+    EXPECT_EQ(count(sitemap.entries), 5000);
+    EXPECT_EQ(depth(sitemap.entries), vistrane::SitemapLimits().maxLevels);
+    EXPECT_FALSE(sitemap.truncated);
+}
+
+// 200,000 entries took the viewer seconds and half a gigabyte: the first
+// ones are kept and the cut is reported.
+TEST(SitemapLimits, AHugeContentsIsCut) {
+    QByteArray input = "<UL>";
+    for (int i = 0; i < 200000; ++i)
+        input += item(QByteArray::number(i).constData(), "e.htm");
+    input += "</UL>";
+    const vistrane::Sitemap sitemap = parseSitemap(input);
+    ASSERT_EQ(sitemap.entries.size(), vistrane::SitemapLimits().maxEntries);
+    EXPECT_EQ(sitemap.entries.last().name, QString::number(vistrane::SitemapLimits().maxEntries - 1));
+    EXPECT_TRUE(sitemap.truncated);
+    EXPECT_FALSE(parseSitemap(input, {200000, 32}).truncated);
 }

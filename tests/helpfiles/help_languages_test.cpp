@@ -46,7 +46,7 @@ void PrintTo(const HelpLanguage& lang, std::ostream* os) { *os << lang.file; }
 const ChmFile* helpFile(const char* file) {
     static std::map<std::string, std::unique_ptr<ChmFile>> opened;
     auto& chm = opened[file];
-    if (!chm) chm = ChmFile::open(QStringLiteral(HELP_DIR "/") + QLatin1String(file));
+    if (!chm) chm = ChmFile::open(QStringLiteral(HELP_DIR "/") + QLatin1String(file)).file;
     return chm.get();
 }
 
@@ -66,7 +66,7 @@ void collectLocals(const QList<SitemapEntry>& entries, QStringList* out) {
 
 QStringList sitemapLocals(const ChmFile& chm, const QString& sitemap) {
     QStringList locals;
-    collectLocals(vistrane::parseSitemap(chm.read(sitemap)), &locals);
+    collectLocals(vistrane::parseSitemap(chm.read(sitemap)).entries, &locals);
     return locals;
 }
 
