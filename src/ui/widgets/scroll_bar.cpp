@@ -85,6 +85,9 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
     option.initFrom(this);
     option.rect = rect().adjusted(1, 1, -1, -1);
     option.backgroundColor = palette().color(QPalette::Window);
+    // Shown from the start, not only after the first Tab: the zoom bar holds
+    // the focus when the window opens, and the arrow keys move it at once.
+    option.state |= QStyle::State_KeyboardFocusChange;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
