@@ -150,10 +150,8 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
     if (o.help || o.version || o.batch) return {std::move(o), {}};
     // One scene: it needs its distance, and its level must be one of its standard.
     if (!o.scene.distance) return fail("no distance: give it with -d or --distance");
-    if (o.scene.sizeKind == SizeKind::Level && !findLevel(o.scene.standard, o.scene.levelName))
-        return fail(invalidValue(o.sizeOption, o.scene.levelName,
-                                 "a level of " + std::string(standardName(o.scene.standard)) + ": "
-                                     + levelList(o.scene.standard)));
+    if (o.scene.sizeKind == SizeKind::Level && !resolveLevel(o.scene))
+        return fail(invalidValue(o.sizeOption, o.scene.levelName, levelExpectation(o.scene)));
     return {std::move(o), {}};
 }
 
@@ -177,8 +175,9 @@ Scene:
                            makes the target fill the screen height (default)
   -p, --share PERCENT      the target's share of the screen height, 0.01 to
                            10000 percent (zoom = share x 9)
-  -l, --level LEVEL        a level of detail of the standard: the smallest
-                           zoom at which the density meets it
+  -l, --level LEVEL        a level of detail: the smallest zoom at which the
+                           density meets it; its name chooses the standard
+                           unless --standard is given
   -r, --resolution WxH     the camera's picture in pixels, 1 to 20000 each
                            (default 1920x1080)
       --standard STANDARD  iec2025 (IEC 62676-4:2025, the default) or en2014

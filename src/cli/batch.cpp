@@ -148,11 +148,10 @@ private:
         }
         int level = -1;
         if (!bad && scene.sizeKind == SizeKind::Level) {
-            if (const auto found = findLevel(scene.standard, scene.levelName)) {
+            if (const auto found = resolveLevel(scene)) {
                 level = *found;
             } else {
-                lineMessage("level: invalid value " + shown(scene.levelName) + ": expected a level of "
-                            + std::string(standardName(scene.standard)) + ": " + levelList(scene.standard));
+                lineMessage("level: invalid value " + shown(scene.levelName) + ": expected " + levelExpectation(scene));
                 bad = true;
             }
         }

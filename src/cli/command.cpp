@@ -43,6 +43,7 @@ int runCommand(std::span<const char* const> args, CsvReader& input, OutputStream
 
     SceneResults r;
     try {
+        // The arguments have found the level, and its standard.
         const int level = o.scene.sizeKind == SizeKind::Level ? *findLevel(o.scene.standard, o.scene.levelName) : -1;
         computeScene(o.scene, level, r);
     } catch (const RuntimeError& e) {

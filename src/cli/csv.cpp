@@ -69,10 +69,11 @@ CsvReader::Status CsvReader::next() {
             in_.remove_prefix(consumed_);
             return Status::Error;
         }
-        fields_.clear();
-        for (const FieldRef& r : refs_)
-            fields_.emplace_back(r.unquoted ? std::string_view(unquoted_).substr(r.offset, r.size)
-                                            : in_.substr(r.offset, r.size));
+        fields_.resize(refCount_);
+        for (std::size_t i = 0; i < refCount_; ++i) {
+            const FieldRef& r = refs_[i];
+            fields_[i] = std::string_view((r.unquoted ? unquoted_.data() : in_.data()) + r.offset, r.size);
+        }
         in_.remove_prefix(consumed_);
         return Status::Record;
     }
@@ -81,7 +82,7 @@ CsvReader::Status CsvReader::next() {
 // One record from the front of in_: its fields in refs_, its length with the
 // line end in consumed_, the line ends it holds in lines_.
 CsvReader::Parse CsvReader::parseRecord() {
-    refs_.clear();
+    refCount_ = 0;
     unquoted_.clear();
     lines_ = 0;
     const char* const begin = in_.data();
@@ -134,7 +135,7 @@ CsvReader::Parse CsvReader::parseRecord() {
                 q = quote + 1;
                 break;
             }
-            refs_.push_back({start, unquoted_.size() - start, true});
+            addField({start, unquoted_.size() - start, true});
             while (q != end && isBlank(*q))
                 ++q;
             if (q == end) {
@@ -157,7 +158,7 @@ CsvReader::Parse CsvReader::parseRecord() {
         if (q == end && !eof_) return Parse::NeedMore;
         const char* fieldEnd = q;
         if ((q == end || *q == '\n') && fieldEnd != p && fieldEnd[-1] == '\r') --fieldEnd;
-        refs_.push_back({static_cast<std::size_t>(p - begin), static_cast<std::size_t>(fieldEnd - p), false});
+        addField({static_cast<std::size_t>(p - begin), static_cast<std::size_t>(fieldEnd - p), false});
         if (q != end && *q == ',') {
             p = q + 1;
             continue;
@@ -166,17 +167,7 @@ CsvReader::Parse CsvReader::parseRecord() {
     }
 }
 
-void appendCsvField(std::string& out, std::string_view field) {
-    bool quote = !field.empty() && (isBlank(field.front()) || isBlank(field.back()));
-    for (char c : field)
-        if (c == ',' || c == '"' || c == '\n' || c == '\r') {
-            quote = true;
-            break;
-        }
-    if (!quote) {
-        out += field;
-        return;
-    }
+void appendQuotedCsvField(std::string& out, std::string_view field) {
     out += '"';
     for (char c : field) {
         if (c == '"') out += '"';

@@ -54,15 +54,36 @@ private:
         std::size_t size;
         bool unquoted; // in unquoted_, else in the input
     };
-    std::vector<FieldRef> refs_;
+    std::vector<FieldRef> refs_; // the first refCount_ are the record's
+    std::size_t refCount_ = 0;
+    void addField(const FieldRef& r) {
+        if (refCount_ == refs_.size()) refs_.resize(refs_.empty() ? 16 : 2 * refs_.size());
+        refs_[refCount_++] = r;
+    }
     std::vector<std::string_view> fields_;
     std::size_t consumed_ = 0; // bytes of in_ the parsed record takes
     long lines_ = 0;           // line ends inside the parsed record
     std::string_view error_;
 };
 
-// Appends a field, in quotes when it holds a comma, a quote, a line end or
-// blanks at either end.
-void appendCsvField(std::string& out, std::string_view field);
+// Whether a field must be written in quotes: it holds a comma, a quote or a
+// line end, or begins or ends with a blank.
+inline bool needsCsvQuotes(std::string_view field) {
+    if (field.empty()) return false;
+    if (field.front() == ' ' || field.front() == '\t' || field.back() == ' ' || field.back() == '\t') return true;
+    for (char c : field)
+        if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
+    return false;
+}
+
+void appendQuotedCsvField(std::string& out, std::string_view field);
+
+// Appends a field, in quotes where it needs them.
+inline void appendCsvField(std::string& out, std::string_view field) {
+    if (needsCsvQuotes(field))
+        appendQuotedCsvField(out, field);
+    else
+        out.append(field);
+}
 
 } // namespace vistrane::cli

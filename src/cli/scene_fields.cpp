@@ -155,6 +155,7 @@ bool setField(Scene& s, Field field, std::string_view text) {
     case Field::Standard:
         if (const auto standard = standardFromKey(text)) {
             s.standard = *standard;
+            s.standardChosen = true;
             return true;
         }
         return false;
@@ -183,6 +184,26 @@ std::string levelList(DensityStandard standard) {
         list += levels[i].name;
     }
     return list;
+}
+
+std::optional<int> resolveLevel(Scene& s) {
+    if (const auto level = findLevel(s.standard, s.levelName)) return level;
+    if (s.standardChosen) return std::nullopt;
+    for (DensityStandard other : {DensityStandard::Iec2025, DensityStandard::En2014})
+        if (const auto level = findLevel(other, s.levelName)) {
+            s.standard = other;
+            return level;
+        }
+    return std::nullopt;
+}
+
+std::string levelExpectation(const Scene& s) {
+    if (s.standardChosen) return "a level of " + std::string(standardName(s.standard)) + ": " + levelList(s.standard);
+    std::string text = "a level of detail:";
+    for (DensityStandard standard : {DensityStandard::Iec2025, DensityStandard::En2014})
+        text += std::string(standard == DensityStandard::Iec2025 ? " " : "; or ") + levelList(standard) + " ("
+                + std::string(standardKey(standard)) + ")";
+    return text;
 }
 
 } // namespace vistrane::cli

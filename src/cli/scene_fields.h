@@ -30,6 +30,7 @@ struct Scene {
     std::string_view levelName;
     Resolution resolution = kDefaultResolution;
     DensityStandard standard = kDefaultDensityStandard;
+    bool standardChosen = false; // else a level's name chooses it
     bool metric = true;
     bool extendedRange = false; // distances as whole metres
 };
@@ -53,6 +54,13 @@ bool setField(Scene& scene, Field field, std::string_view text);
 std::optional<int> findLevel(DensityStandard standard, std::string_view name);
 // "Overview, Outline, ... and Scrutinise".
 std::string levelList(DensityStandard standard);
+
+// The index of the scene's level in its standard. The two standards name
+// their levels apart, so when no standard was chosen the level's name
+// chooses it. Nothing for a name that is no level.
+std::optional<int> resolveLevel(Scene& scene);
+// What a level's name may be, for the messages.
+std::string levelExpectation(const Scene& scene);
 
 // Input ranges: they keep every calculation clear of a floating-point fault.
 inline constexpr double kMinSensorHeight = 0.1; // mm

@@ -68,6 +68,9 @@ const std::string kMessages[] = {
     invalid("dori", "--standard", "expected iec2025 or en2014"),
     invalid("yards", "-u", "expected metric or imperial"),
     invalid("xml", "--format", "expected text, json or csv"),
+    invalid("Observ", "-l",
+            "expected a level of detail: Overview, Outline, Discern, Perceive, Characterise, Validate and "
+            "Scrutinise (iec2025); or Monitor, Detect, Observe, Recognise, Identify and Inspect (en2014)"),
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"zoom_zero", {"-d", "40", "-z", "0"}, kMessages[10].c_str()},
         BadArguments{"zoom_too_large", {"-d", "40", "--zoom", "100001"}, kMessages[11].c_str()},
         BadArguments{"share_too_small", {"-d", "40", "-p", "0.001"}, kMessages[12].c_str()},
-        BadArguments{"level_of_the_other_standard", {"-d", "40", "-l", "Identify"}, kMessages[13].c_str()},
+        BadArguments{"level_of_the_other_standard",
+                     {"-d", "40", "--standard", "iec2025", "-l", "Identify"},
+                     kMessages[13].c_str()},
+        BadArguments{"no_level", {"-d", "40", "-l", "Observ"}, kMessages[19].c_str()},
         BadArguments{"level_of_2025_with_en2014",
                      {"--level", "Scrutinise", "--standard", "en2014", "-d", "40"},
                      kMessages[14].c_str()},
@@ -162,6 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodArguments{"the_last_zoom_counts", {"-d", "40", "-z", "100", "-z", "200"}, 3.6f, 1440, true, 40.0f, 200.0f},
         // 1440 x 500 / 1080 = 666.67: the smallest single zoom that meets Validate.
         GoodArguments{"level_any_case", {"-d", "40", "-l", "validate"}, 3.6f, 1440, true, 40.0f, 666.66669f},
+        GoodArguments{"level_chooses_its_standard",
+                      {"-d", "40", "-l", "IDENTIFY", "-r", "1x1000"},
+                      3.6f,
+                      1440,
+                      true,
+                      40.0f,
+                      360.0f},
         GoodArguments{"level_of_en2014",
                       {"-d", "40", "--standard", "EN2014", "-l", "Identify", "-r", "1000x1000"},
                       3.6f,

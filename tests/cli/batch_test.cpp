@@ -111,11 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRows{"level_of_the_row_standard",
                 "distance,level,standard\n"
                 "40,Identify,en2014\n"
-                "40,Identify,iec2025\n",
+                "40,Identify,iec2025\n"
+                "40,identify,\n",
                 {"vistrane-calc: line 3: level: invalid value 'Identify': expected a level of IEC 62676-4:2025: "
                  "Overview, Outline, Discern, Perceive, Characterise, Validate and Scrutinise",
-                 "vistrane-calc: 1 of 2 rows rejected"},
-                {"3.6,1440,40,333.33334"}},
+                 "vistrane-calc: 1 of 3 rows rejected"},
+                {"3.6,1440,40,333.33334", "3.6,1440,40,333.33334"}},
         BadRows{"field_counts",
                 "distance,zoom\n"
                 "40\n"
