@@ -2,6 +2,9 @@
 // vistrane-calc's batch mode against a plain CSV read-and-write of the same
 // million rows, with the same reader and writer: rows per second of each and
 // their ratio. Output goes to /dev/null, input comes from a file in /tmp.
+// A second plain pass writes, for each row read, a result row of the batch
+// instead of the row itself: the same reading and the same writing as the
+// batch, without the calculation and the texts.
 //   batch_bench [rows] [runs]
 #include "cli/arguments.h"
 #include "cli/batch.h"
@@ -107,6 +110,52 @@ long plainReadAndWrite(const char* path) {
     return rows - 1; // the header
 }
 
+// The batch's own result rows, split into their fields, for the second plain pass.
+std::vector<std::vector<std::string>> resultRows(const char* path, std::size_t count) {
+    std::string csv;
+    {
+        const int in = openInput(path);
+        CsvReader reader(in);
+        OutputStream out(csv);
+        OutputStream err(STDERR_FILENO);
+        Options options;
+        options.batch = true;
+        runBatch(reader, options, out, err);
+        ::close(in);
+    }
+    std::vector<std::vector<std::string>> rows;
+    CsvReader reader(csv);
+    reader.next(); // the header
+    while (rows.size() < count && reader.next() == CsvReader::Status::Record)
+        rows.emplace_back(reader.fields().begin(), reader.fields().end());
+    return rows;
+}
+
+long readAndWriteResults(const char* path, const std::vector<std::vector<std::string>>& results) {
+    const int in = openInput(path);
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    long rows = 0;
+    {
+        CsvReader reader(in);
+        OutputStream out(devNull);
+        while (reader.next() == CsvReader::Status::Record) {
+            std::string& buffer = out.buffer();
+            bool first = true;
+            for (const std::string& field : results[static_cast<std::size_t>(rows) % results.size()]) {
+                if (!first) buffer += ',';
+                first = false;
+                appendCsvField(buffer, field);
+            }
+            buffer += '\n';
+            out.flushIfFull();
+            ++rows;
+        }
+    }
+    ::close(in);
+    ::close(devNull);
+    return rows;
+}
+
 long batch(const char* path) {
     const int in = openInput(path);
     const int devNull = ::open("/dev/null", O_WRONLY);
@@ -158,12 +207,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const auto results = resultRows(path, 4096);
     const double plain = medianSeconds(runs, [&] { plainReadAndWrite(path); });
+    const double plainResults = medianSeconds(runs, [&] { readAndWriteResults(path, results); });
     const double calc = medianSeconds(runs, [&] { batch(path); });
     ::unlink(path);
     std::printf("%ld rows (%.1f MB), median of %d runs\n", rows, text.size() / 1e6, runs);
-    std::printf("plain CSV read-and-write: %12.0f rows/s\n", rows / plain);
-    std::printf("batch mode:               %12.0f rows/s\n", rows / calc);
-    std::printf("ratio:                    %12.2f\n", calc / plain);
+    std::printf("plain CSV read-and-write of the rows:       %10.0f rows/s\n", rows / plain);
+    std::printf("plain CSV read, write of result-size rows:  %10.0f rows/s\n", rows / plainResults);
+    std::printf("batch mode:                                 %10.0f rows/s\n", rows / calc);
+    std::printf("ratio to the plain read-and-write:          %10.2f\n", calc / plain);
+    std::printf("ratio to the read and result-size write:    %10.2f\n", calc / plainResults);
     return 0;
 }

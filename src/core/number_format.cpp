@@ -20,10 +20,10 @@ struct Pattern {
 
 Pattern parsePattern(std::string_view pattern) {
     Pattern p;
-    const auto point = pattern.find('.');
-    const auto integerPart = pattern.substr(0, point);
-    p.zeroBeforePoint = integerPart.find('0') != std::string_view::npos;
-    if (point != std::string_view::npos) p.decimals = static_cast<int>(pattern.size() - point - 1);
+    size_t i = 0;
+    for (; i < pattern.size() && pattern[i] != '.'; ++i)
+        p.zeroBeforePoint = p.zeroBeforePoint || pattern[i] == '0';
+    if (i < pattern.size()) p.decimals = static_cast<int>(pattern.size() - i - 1);
     return p;
 }
 
@@ -108,6 +108,15 @@ constexpr std::array<Wide, kMaxPow10 + 1> kPow10 = [] {
     return p;
 }();
 
+constexpr int kExactPowersOfTen = 23; // 10^0 to 10^22 are exact doubles
+constexpr std::array<double, kExactPowersOfTen> kPow10Double = [] {
+    std::array<double, kExactPowersOfTen> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 // m x 2^e x 10^k, rounded half away from zero.
 std::optional<Wide> scaled(std::uint64_t m, int e, int k) {
     if (k >= 0) {
@@ -139,6 +148,10 @@ bool exactDigits(double magnitude, int significant, std::uint64_t& digits, int& 
     // value's first digit (78913 / 2^18 is log10(2) to well within the range).
     const int n = e + 52;
     exponent = n >= 0 ? (n * 78913) >> 18 : -((-n * 78913) >> 18) - 1;
+    // The next power of ten, where it is exact, settles most of the rest.
+    if (exponent >= -1 && exponent < kExactPowersOfTen - 1
+        && magnitude >= kPow10Double[static_cast<size_t>(exponent + 1)])
+        ++exponent;
     for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
         const auto d = scaled(m, e, significant - 1 - exponent);
         if (!d || *d < kPow10[static_cast<size_t>(significant - 1)]) return false;
