@@ -60,8 +60,14 @@ CsvReader::Status CsvReader::next() {
         }
         const Parse parsed = parseRecord();
         if (parsed == Parse::NeedMore) {
-            refill();
-            continue;
+            if (in_.size() < kMaxRecordSize) {
+                refill();
+                continue;
+            }
+            recordLine_ = line_;
+            skipLine();
+            error_ = "the row is longer than 1 MiB";
+            return Status::Error;
         }
         recordLine_ = line_;
         line_ += lines_;
@@ -76,6 +82,19 @@ CsvReader::Status CsvReader::next() {
         }
         in_.remove_prefix(consumed_);
         return Status::Record;
+    }
+}
+
+// Drops the input up to the next line end, reading on as far as it takes.
+void CsvReader::skipLine() {
+    for (;;) {
+        if (const auto eol = in_.find('\n'); eol != std::string_view::npos) {
+            in_.remove_prefix(eol + 1);
+            ++line_;
+            return;
+        }
+        in_ = std::string_view(buffer_.data(), 0);
+        if (!refill() || in_.empty()) return;
     }
 }
 

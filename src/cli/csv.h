@@ -24,8 +24,12 @@ public:
     // Reads a text held in memory.
     explicit CsvReader(std::string_view text);
 
-    // Empty lines are skipped, as are a UTF-8 byte order mark before the first record.
+    // Empty lines are skipped, as are a UTF-8 byte order mark before the first
+    // record. A record longer than kMaxRecordSize is an error, skipped to the
+    // end of its line.
     Status next();
+
+    static constexpr std::size_t kMaxRecordSize = std::size_t{1} << 20;
 
     // The line where the current record starts, from 1.
     long line() const { return recordLine_; }
@@ -39,6 +43,7 @@ private:
     enum class Parse { Done, NeedMore, Malformed };
     Parse parseRecord();
     bool refill();
+    void skipLine();
 
     int fd_ = -1;
     std::string buffer_;  // input from fd_

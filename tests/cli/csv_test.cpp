@@ -119,6 +119,24 @@ TEST(CsvBlocks, APipeThatDeliversOddPiecesReadsAsTheSameText) {
     EXPECT_EQ(records, readText(text));
 }
 
+TEST(CsvBlocks, ARowTooLongIsSkippedToItsLineEnd) {
+    // 3 MiB in one line, half of it in an unclosed quote: the reader neither
+    // grows without end nor loses the rows after it.
+    const std::string text = "a,b\n" + std::string(3 << 19, 'x') + "\"" + std::string(3 << 19, 'y') + "\nc,d\n";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::thread writer([&] {
+        for (size_t at = 0; at < text.size();)
+            at += static_cast<size_t>(write(fds[1], text.data() + at, std::min<size_t>(4096, text.size() - at)));
+        close(fds[1]);
+    });
+    CsvReader reader(fds[0]);
+    const auto records = readAll(reader);
+    writer.join();
+    close(fds[0]);
+    EXPECT_EQ(records, (std::vector<std::string>{"1:a|b", "2:!the row is longer than 1 MiB", "3:c|d"}));
+}
+
 TEST(CsvWrite, QuotesOnlyWhatNeedsIt) {
     std::string out;
     for (std::string_view field : {"90mm", "", "a,b", "say \"hi\"", "two\nlines", " blank", "cr\r"}) {
