@@ -14,7 +14,7 @@ namespace {
 
 enum class Action { SetField, SetFormat, Batch, ExtendedRange, Help, Version };
 
-struct OptionSpec {
+struct CommandOption {
     char shortName; // 0: long only
     std::string_view longName;
     Action action;
@@ -22,7 +22,7 @@ struct OptionSpec {
     bool takesValue() const { return action == Action::SetField || action == Action::SetFormat; }
 };
 
-constexpr std::array<OptionSpec, 14> kOptions = {{
+constexpr std::array<CommandOption, 14> kOptions = {{
     {'s', "sensor", Action::SetField, Field::Sensor},
     {'t', "target", Action::SetField, Field::Target},
     {'d', "distance", Action::SetField, Field::Distance},
@@ -39,14 +39,14 @@ constexpr std::array<OptionSpec, 14> kOptions = {{
     {'V', "version", Action::Version},
 }};
 
-const OptionSpec* findLong(std::string_view name) {
-    for (const OptionSpec& o : kOptions)
+const CommandOption* findLong(std::string_view name) {
+    for (const CommandOption& o : kOptions)
         if (o.longName == name) return &o;
     return nullptr;
 }
 
-const OptionSpec* findShort(char name) {
-    for (const OptionSpec& o : kOptions)
+const CommandOption* findShort(char name) {
+    for (const CommandOption& o : kOptions)
         if (o.shortName != 0 && o.shortName == name) return &o;
     return nullptr;
 }
@@ -69,7 +69,7 @@ std::optional<Format> formatFromName(std::string_view name) {
 class Parser {
 public:
     // An error message, or empty when the option is taken.
-    std::string apply(const OptionSpec& o, std::string_view typed, std::string_view value) {
+    std::string apply(const CommandOption& o, std::string_view typed, std::string_view value) {
         switch (o.action) {
         case Action::SetField:
             if (isSizeField(o.field)) {
@@ -115,7 +115,7 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
         if (arg[1] == '-') {
             const auto equals = arg.find('=');
             const std::string_view typed = arg.substr(0, equals);
-            const OptionSpec* o = findLong(typed.substr(2));
+            const CommandOption* o = findLong(typed.substr(2));
             if (!o) return fail("unknown option " + quoted(typed));
             std::string_view value;
             if (equals != std::string_view::npos) {
@@ -131,7 +131,7 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
         // Short options: flags may be grouped (-xb), a value may follow at once (-d40).
         for (size_t j = 1; j < arg.size(); ++j) {
             const std::string typed{'-', arg[j]};
-            const OptionSpec* o = findShort(arg[j]);
+            const CommandOption* o = findShort(arg[j]);
             if (!o) return fail("unknown option " + quoted(typed));
             std::string_view value;
             if (o->takesValue()) {

@@ -13,12 +13,12 @@
 namespace vistrane::cli {
 namespace {
 
-struct FieldSpec {
+struct FieldText {
     std::string_view name;
     std::string_view expectation;
 };
 
-constexpr std::array<FieldSpec, kFieldCount> kFields = {{
+constexpr std::array<FieldText, kFieldCount> kFields = {{
     {"sensor", "1/4, 1/3, 1/2 or a sensor height from 0.1 to 100 (mm)"},
     {"target", "man, car, building or a target height from 0.001 to 36.4 (metres)"},
     {"distance", "a distance from 0.1 to 100000 metres: 40, 40m or 131ft"},

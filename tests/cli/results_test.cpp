@@ -27,7 +27,7 @@ SceneResults compute(std::vector<const char*> args) {
     return r;
 }
 
-// The issue's worked example: a man at 40 m, a 1/3" sensor, 1920 x 1080.
+// The worked example of the manual page: a man at 40 m, a 1/3" sensor, 1920 x 1080.
 constexpr const char* kExampleText = R"(Focal length:      90mm
 Vertical angle:    2.3
 Horizontal angle:  3.0
