@@ -9,7 +9,7 @@ Single roundFocalLength(Single raw) { return raw >= kWholeMillimetresFrom ? stor
 
 double degrees(Single radians) { return double{radians} * kDegreesPerHalfTurn / kPi; }
 
-LensResults calculateLens(const LensInputs& in) {
+LensResults calculateLensWithoutPicture(const LensInputs& in) {
     LensResults r;
     r.fieldHeight = storeSingle(divide(static_cast<Single>(in.targetSize), in.zoomValue));
     // Left to right: distance / field height x sensor height.
@@ -24,7 +24,12 @@ LensResults calculateLens(const LensInputs& in) {
     r.horizontalAngle = storeSingle(double{r.verticalAngle} * kAspect);
     r.fieldWidth = storeSingle(double{r.fieldHeight} * kAspect);
     if (in.man) r.percent = storeSingle(divide(kPercentNumerator, r.fieldHeight));
-    r.placement = placeTarget(in.zoomValue, in.imageOffset);
+    return r;
+}
+
+LensResults calculateLens(const LensInputs& in) {
+    LensResults r = calculateLensWithoutPicture(in);
+    if (!r.outOfRange) r.placement = placeTarget(in.zoomValue, in.imageOffset);
     return r;
 }
 

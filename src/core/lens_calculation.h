@@ -59,6 +59,10 @@ struct LensResults {
 // raw focal length are computed.
 LensResults calculateLens(const LensInputs& inputs);
 
+// The same without the monitor picture's placement, whose 16-bit sizes hold
+// only the window's zooms: for scenes that draw no picture.
+LensResults calculateLensWithoutPicture(const LensInputs& inputs);
+
 // A raw focal length as the results keep it: rounded half to even to a whole
 // number from 10 mm up, unchanged below.
 Single roundFocalLength(Single raw);

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/number_format.h"
+#include "oracle/lens_model.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
 
 namespace vistrane {
 namespace {
@@ -83,6 +87,23 @@ TEST(NumberFormat, WritesTheGivenDecimalSeparator) {
     EXPECT_EQ(formatNumber(2.3f, "##.0", ","), "2,3");
     EXPECT_EQ(formatNumber(0.07, "##.0", ","), ",1");
     EXPECT_EQ(formatNumber(90.0f, "##0", ","), "90");
+}
+
+// Values of every size the results reach and beyond, and values a hair from
+// a tie, against the model's digit-by-digit rounding.
+TEST(NumberFormat, AgreesWithTheModelOnRandomValues) {
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> powerOfTen(-8, 17);
+    for (int i = 0; i < 40000; ++i) {
+        const double v = std::pow(10.0, powerOfTen(random));
+        const double nearTie = std::round(v * 100) / 100 + 0.005;
+        for (const double d : {v, nearTie})
+            for (const char* pattern : {"##0", "##0.0", "##.0", "###", "###.0"}) {
+                ASSERT_EQ(formatNumber(d, pattern, ","), oracle::formatDouble(d, pattern, ',')) << d << ' ' << pattern;
+                const auto f = static_cast<float>(d);
+                ASSERT_EQ(formatNumber(f, pattern, ","), oracle::formatSingle(f, pattern, ',')) << f << ' ' << pattern;
+            }
+    }
 }
 
 } // namespace

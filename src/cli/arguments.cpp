@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: MIT
+#include "arguments.h"
+
+#include "core/ascii_text.h"
+
+#include "vistrane/version.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace vistrane::cli {
+namespace {
+
+enum class Action { SetField, SetFormat, Batch, ExtendedRange, Help, Version };
+
+struct CommandOption {
+    char shortName; // 0: long only
+    std::string_view longName;
+    Action action;
+    Field field = Field::Sensor;
+    bool takesValue() const { return action == Action::SetField || action == Action::SetFormat; }
+};
+
+constexpr std::array<CommandOption, 14> kOptions = {{
+    {'s', "sensor", Action::SetField, Field::Sensor},
+    {'t', "target", Action::SetField, Field::Target},
+    {'d', "distance", Action::SetField, Field::Distance},
+    {'z', "zoom", Action::SetField, Field::Zoom},
+    {'p', "share", Action::SetField, Field::Share},
+    {'l', "level", Action::SetField, Field::Level},
+    {'r', "resolution", Action::SetField, Field::Resolution},
+    {0, "standard", Action::SetField, Field::Standard},
+    {'u', "units", Action::SetField, Field::Units},
+    {'x', "extended-range", Action::ExtendedRange},
+    {'f', "format", Action::SetFormat},
+    {'b', "batch", Action::Batch},
+    {'h', "help", Action::Help},
+    {'V', "version", Action::Version},
+}};
+
+const CommandOption* findLong(std::string_view name) {
+    for (const CommandOption& o : kOptions)
+        if (o.longName == name) return &o;
+    return nullptr;
+}
+
+const CommandOption* findShort(char name) {
+    for (const CommandOption& o : kOptions)
+        if (o.shortName != 0 && o.shortName == name) return &o;
+    return nullptr;
+}
+
+bool isSizeField(Field f) { return f == Field::Zoom || f == Field::Share || f == Field::Level; }
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+std::string invalidValue(std::string_view typed, std::string_view value, std::string_view expected) {
+    return "invalid value " + quoted(value) + " for option " + quoted(typed) + ": expected " + std::string(expected);
+}
+
+std::optional<Format> formatFromName(std::string_view name) {
+    if (equalsIgnoringCase(name, "text")) return Format::Text;
+    if (equalsIgnoringCase(name, "json")) return Format::Json;
+    if (equalsIgnoringCase(name, "csv")) return Format::Csv;
+    return std::nullopt;
+}
+
+class Parser {
+public:
+    // An error message, or empty when the option is taken.
+    std::string apply(const CommandOption& o, std::string_view typed, std::string_view value) {
+        switch (o.action) {
+        case Action::SetField:
+            if (isSizeField(o.field)) {
+                if (options.sizeField && *options.sizeField != o.field)
+                    return "options " + quoted(options.sizeOption) + " and " + quoted(typed)
+                           + " cannot be used together: give one of zoom, share and level";
+                options.sizeField = o.field;
+                options.sizeOption = typed;
+            }
+            if (!setField(options.scene, o.field, value)) {
+                if (o.field == Field::Level) return invalidValue(typed, value, "the name of a level of detail");
+                return invalidValue(typed, value, fieldExpectation(o.field));
+            }
+            return {};
+        case Action::SetFormat:
+            options.format = formatFromName(value);
+            if (!options.format) return invalidValue(typed, value, "text, json or csv");
+            return {};
+        case Action::Batch: options.batch = true; return {};
+        case Action::ExtendedRange: options.scene.extendedRange = true; return {};
+        case Action::Help: options.help = true; return {};
+        case Action::Version: options.version = true; return {};
+        }
+        return {};
+    }
+
+    Options options;
+};
+
+} // namespace
+
+ParsedArguments parseArguments(std::span<const char* const> args) {
+    Parser p;
+    auto fail = [](std::string message) { return ParsedArguments{std::nullopt, std::move(message)}; };
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') return fail("unexpected argument " + quoted(arg));
+        if (arg[1] == '-') {
+            const auto equals = arg.find('=');
+            const std::string_view typed = arg.substr(0, equals);
+            const CommandOption* o = findLong(typed.substr(2));
+            if (!o) return fail("unknown option " + quoted(typed));
+            std::string_view value;
+            if (equals != std::string_view::npos) {
+                if (!o->takesValue()) return fail("option " + quoted(typed) + " takes no value");
+                value = arg.substr(equals + 1);
+            } else if (o->takesValue()) {
+                if (i + 1 >= args.size()) return fail("option " + quoted(typed) + " needs a value");
+                value = args[++i];
+            }
+            if (std::string error = p.apply(*o, typed, value); !error.empty()) return fail(error);
+            continue;
+        }
+        // Short options: flags may be grouped (-xb), a value may follow at once (-d40).
+        for (size_t j = 1; j < arg.size(); ++j) {
+            const std::string typed{'-', arg[j]};
+            const CommandOption* o = findShort(arg[j]);
+            if (!o) return fail("unknown option " + quoted(typed));
+            std::string_view value;
+            if (o->takesValue()) {
+                if (j + 1 < arg.size()) {
+                    value = arg.substr(j + 1);
+                } else {
+                    if (i + 1 >= args.size()) return fail("option " + quoted(typed) + " needs a value");
+                    value = args[++i];
+                }
+                j = arg.size();
+            }
+            if (std::string error = p.apply(*o, typed, value); !error.empty()) return fail(error);
+        }
+    }
+    Options& o = p.options;
+    if (o.help || o.version || o.batch) return {std::move(o), {}};
+    // One scene: it needs its distance, and its level must be one of its standard.
+    if (!o.scene.distance) return fail("no distance: give it with -d or --distance");
+    if (o.scene.sizeKind == SizeKind::Level && !resolveLevel(o.scene))
+        return fail(invalidValue(o.sizeOption, o.scene.levelName, levelExpectation(o.scene)));
+    return {std::move(o), {}};
+}
+
+std::string versionText() { return "vistrane-calc (Vistrane) " + std::string(kVersion) + "\n"; }
+
+std::string helpText() {
+    std::string text = R"(Usage: vistrane-calc -d DISTANCE [-s SENSOR] [-t TARGET]
+                     [-z ZOOM | -p SHARE | -l LEVEL] [-r WxH]
+                     [--standard STANDARD] [-u UNITS] [-x] [-f FORMAT]
+       vistrane-calc -b [OPTIONS] < scenes.csv
+Computes a CCTV camera's lens as the Vistrane window does, and the pixel
+density at the target with the levels of detail it meets.
+
+Scene:
+  -s, --sensor SENSOR      1/4, 1/3 or 1/2 (inch format), or the sensor height
+                           in mm from 0.1 to 100 (default 1/3)
+  -t, --target TARGET      man (1.6 m), car (1.42 m), building (8 m), or a
+                           height in metres from 0.001 to 36.4 (default man)
+  -d, --distance DISTANCE  metres (40, 40m) or feet (131ft), 0.1 m to 100 km
+  -z, --zoom ZOOM          the window's zoom value from 0.01 to 100000: 900
+                           makes the target fill the screen height (default)
+  -p, --share PERCENT      the target's share of the screen height, 0.01 to
+                           10000 percent (zoom = share x 9)
+  -l, --level LEVEL        a level of detail: the smallest zoom at which the
+                           density meets it; its name chooses the standard
+                           unless --standard is given
+  -r, --resolution WxH     the camera's picture in pixels, 1 to 20000 each
+                           (default 1920x1080)
+      --standard STANDARD  iec2025 (IEC 62676-4:2025, the default) or en2014
+                           (EN 62676-4:2014/2015, DORI)
+  -u, --units UNITS        metric (the default) or imperial (feet, px/ft)
+  -x, --extended-range     distances in whole metres, as with Extended Range
+Output:
+  -f, --format FORMAT      text (the default), json or csv (the default with
+                           --batch)
+  -b, --batch              read scenes as CSV rows from standard input
+  -h, --help               show this help and exit
+  -V, --version            show the version and exit
+
+Levels in px/m:
+)";
+    for (DensityStandard s : {DensityStandard::Iec2025, DensityStandard::En2014}) {
+        std::string line = "  " + std::string(standardKey(s)) + ":";
+        const size_t indent = line.size();
+        for (const DensityLevel& level : densityLevels(s)) {
+            std::array<char, 16> n;
+            const auto end = std::to_chars(n.data(), n.data() + n.size(), level.pixelsPerMetre).ptr;
+            const std::string item = " " + std::string(level.name) + " " + std::string(n.data(), end);
+            if (line.size() + item.size() + 1 > 78) {
+                text += line + "\n";
+                line = std::string(indent, ' ');
+            }
+            line += item + (&level == &densityLevels(s).back() ? "" : ",");
+        }
+        text += line + "\n";
+    }
+    text += R"(
+Results: the texts of the window (focal length; vertical and horizontal angle
+in degrees; field height and width; distance; the man's share of the screen),
+or "Out of Range" alone from 3000 mm up; then the pixel density at the target,
+the highest level met, and for each level the focal length that gives it at
+this distance and the greatest distance at which this lens still gives it.
+Numbers are written with a decimal point.
+
+JSON: one object per scene, on one line, with "inputs", "lens" (the texts,
+null where none is shown), "values" (the numbers behind them) and "density"
+(with its "levels").
+CSV: sensor_mm, target_size, distance_m, zoom, resolution, standard, units,
+out_of_range, focal_length, vertical_angle, horizontal_angle, field_height,
+field_width, distance, percent, focal_length_mm, density, density_px_m,
+level_met, then level_N, level_N_focal_length and level_N_greatest_distance
+for N = 1 to 7 (empty past the standard's last level).
+
+Batch: the first row names the columns, any of sensor, target, distance, zoom,
+share, level, resolution, standard and units, in any order. Empty cells take
+the command line's values or the defaults. One result row is written per
+scene; a row that cannot be read is reported on standard error with its line
+and field, and left out.
+
+Exit status: 0 when everything was computed, 1 when batch rows were rejected
+or the output could not be written, 2 for bad arguments or a bad header row.
+)";
+    return text;
+}
+
+} // namespace vistrane::cli

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The command line of vistrane-calc: GNU-style short and long options, each
+// value checked as it is read.
+#pragma once
+
+#include "output_formats.h"
+#include "scene_fields.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace vistrane::cli {
+
+struct Options {
+    Scene scene; // the one scene, or what empty batch cells take
+    // How the size was given: none, or the option as typed ("-z", "--share").
+    std::optional<Field> sizeField;
+    std::string sizeOption;
+    std::optional<Format> format;
+    bool batch = false;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedArguments {
+    std::optional<Options> options;
+    std::string error; // when there are no options: names the argument at fault
+};
+
+// The arguments after the program's name. The options keep views into them.
+ParsedArguments parseArguments(std::span<const char* const> args);
+
+std::string helpText();
+std::string versionText();
+
+} // namespace vistrane::cli

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "command.h"
+
+#include "arguments.h"
+#include "batch.h"
+#include "scene_results.h"
+
+#include "core/runtime_error.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace vistrane::cli {
+namespace {
+
+int finish(OutputStream& out, OutputStream& err) {
+    if (out.flush()) return 0;
+    err.buffer() += "vistrane-calc: cannot write standard output: " + std::string(std::strerror(errno)) + "\n";
+    err.flush();
+    return kStatusRejected;
+}
+
+} // namespace
+
+int runCommand(std::span<const char* const> args, CsvReader& input, OutputStream& out, OutputStream& err) {
+    const ParsedArguments parsed = parseArguments(args);
+    if (!parsed.options) {
+        err.buffer() += "vistrane-calc: " + parsed.error + "\nTry 'vistrane-calc --help' for more information.\n";
+        err.flush();
+        return kStatusUsage;
+    }
+    const Options& o = *parsed.options;
+    if (o.help) {
+        out.buffer() += helpText();
+        return finish(out, err);
+    }
+    if (o.version) {
+        out.buffer() += versionText();
+        return finish(out, err);
+    }
+    if (o.batch) return runBatch(input, o, out, err);
+
+    SceneResults r;
+    try {
+        // The arguments have found the level, and its standard.
+        const int level = o.scene.sizeKind == SizeKind::Level ? *findLevel(o.scene.standard, o.scene.levelName) : -1;
+        computeScene(o.scene, level, r);
+    } catch (const RuntimeError& e) {
+        err.buffer() += "vistrane-calc: " + std::string(e.what()) + "\n";
+        err.flush();
+        return kStatusRejected;
+    }
+    const Format format = o.format.value_or(Format::Text);
+    if (format == Format::Csv) appendCsvHeader(out.buffer());
+    appendResults(out.buffer(), format, r);
+    return finish(out, err);
+}
+
+} // namespace vistrane::cli

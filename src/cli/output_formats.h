@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The three ways a scene's results are written: lines for a reader, one JSON
+// object on one line, or a CSV row under a fixed header. Each appends to a
+// string that the caller writes out in large pieces.
+#pragma once
+
+#include "scene_results.h"
+
+#include <string>
+
+namespace vistrane::cli {
+
+enum class Format { Text, Json, Csv };
+
+void appendText(std::string& out, const SceneResults& r);
+void appendJson(std::string& out, const SceneResults& r);
+void appendCsvHeader(std::string& out);
+void appendCsvRow(std::string& out, const SceneResults& r);
+
+inline void appendResults(std::string& out, Format format, const SceneResults& r) {
+    switch (format) {
+    case Format::Text: appendText(out, r); break;
+    case Format::Json: appendJson(out, r); break;
+    case Format::Csv: appendCsvRow(out, r); break;
+    }
+}
+
+} // namespace vistrane::cli

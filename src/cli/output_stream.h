@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// Output gathered in a large buffer and written to a file descriptor in
+// large pieces, or collected in a string.
+#pragma once
+
+#include <string>
+
+namespace vistrane::cli {
+
+class OutputStream {
+public:
+    explicit OutputStream(int fd);
+    explicit OutputStream(std::string& collected);
+    OutputStream(const OutputStream&) = delete;
+    OutputStream& operator=(const OutputStream&) = delete;
+    ~OutputStream();
+
+    // Where the output is appended.
+    std::string& buffer() { return buffer_; }
+    void flushIfFull() {
+        if (buffer_.size() >= kFlushSize) flush();
+    }
+    // Writes out the buffer; false once a write has failed (errno tells why).
+    bool flush();
+    bool failed() const { return failed_; }
+
+private:
+    static constexpr std::size_t kFlushSize = 1 << 16;
+    std::string buffer_;
+    int fd_ = -1;
+    std::string* collected_ = nullptr;
+    bool failed_ = false;
+};
+
+} // namespace vistrane::cli

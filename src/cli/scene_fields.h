@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// The inputs of one scene as the command line and the batch rows give them:
+// the same names, the same value forms and the same checks for both.
+#pragma once
+
+#include "core/pixel_density.h"
+#include "core/values.h"
+
+#include <optional>
+#include <string_view>
+
+namespace vistrane::cli {
+
+// How large the target is to appear on the monitor.
+enum class SizeKind {
+    Zoom,  // the zoom bar's value: 900 fills the screen height
+    Share, // percent of the screen height
+    Level, // the zoom that just meets a level of detail at the resolution
+};
+
+struct Scene {
+    Single sensorHeight = 3.6f;     // mm
+    Int16 targetSize = 1440;        // height in metres x 900
+    bool man = true;                // the man's share of the screen is shown
+    std::optional<Single> distance; // metres; there is no default
+    SizeKind sizeKind = SizeKind::Zoom;
+    double sizeValue = 900; // zoom or share
+    // A level's name as typed; it is looked up in the scene's standard only
+    // once every field is read. Points into the argument or row it came from.
+    std::string_view levelName;
+    Resolution resolution = kDefaultResolution;
+    DensityStandard standard = kDefaultDensityStandard;
+    bool standardChosen = false; // else a level's name chooses it
+    bool metric = true;
+    bool extendedRange = false; // distances as whole metres
+};
+
+// The fields, in the order the batch columns and the messages name them.
+enum class Field { Sensor, Target, Distance, Zoom, Share, Level, Resolution, Standard, Units };
+inline constexpr int kFieldCount = 9;
+
+// "sensor", "target" ...: the batch column and the long option.
+std::string_view fieldName(Field field);
+// A column name, in any letter case.
+std::optional<Field> fieldFromName(std::string_view name);
+// What a valid value looks like, for the messages.
+std::string_view fieldExpectation(Field field);
+
+// Reads one value, blanks around it ignored, into the scene. False when the
+// text is no valid value of the field: the scene is then unchanged.
+bool setField(Scene& scene, Field field, std::string_view text);
+
+// The index of a level of the standard, named in any letter case.
+std::optional<int> findLevel(DensityStandard standard, std::string_view name);
+// "Overview, Outline, ... and Scrutinise".
+std::string levelList(DensityStandard standard);
+
+// The index of the scene's level in its standard. The two standards name
+// their levels apart, so when no standard was chosen the level's name
+// chooses it. Nothing for a name that is no level.
+std::optional<int> resolveLevel(Scene& scene);
+// What a level's name may be, for the messages.
+std::string levelExpectation(const Scene& scene);
+
+// Input ranges: they keep every calculation clear of a floating-point fault.
+inline constexpr double kMinSensorHeight = 0.1; // mm
+inline constexpr double kMaxSensorHeight = 100.0;
+inline constexpr double kMinDistance = 0.1; // metres
+inline constexpr double kMaxDistance = 100000.0;
+inline constexpr double kMinZoom = 0.01;
+inline constexpr double kMaxZoom = 100000.0;
+inline constexpr double kMinShare = 0.01; // percent
+inline constexpr double kMaxShare = 10000.0;
+// The zoom bar value that makes the target fill 1 % of the screen height.
+inline constexpr double kZoomPerPercent = 9.0;
+
+} // namespace vistrane::cli

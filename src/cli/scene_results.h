@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// One scene computed as the main window and the Pixel Density window compute
+// it, with the texts they show.
+#pragma once
+
+#include "scene_fields.h"
+
+#include "core/lens_calculation.h"
+#include "core/pixel_density.h"
+#include "core/result_texts.h"
+
+namespace vistrane::cli {
+
+struct SceneResults {
+    LensInputs lens;
+    LensResults results;
+    ResultTexts texts; // only when the focal length is in range
+    Resolution resolution;
+    DensityStandard standard = kDefaultDensityStandard;
+    DensityResults density;
+};
+
+// The zoom that gives the scene's size: the zoom itself, the share x 9, or
+// the smallest zoom at which the level is met at the resolution.
+// `levelIndex` is the level's index in the scene's standard (findLevel).
+Single sceneZoom(const Scene& scene, int levelIndex);
+
+// Raises RuntimeError on a floating-point fault, which the input ranges rule
+// out. The scene's distance must be set.
+void computeScene(const Scene& scene, int levelIndex, SceneResults& out);
+
+} // namespace vistrane::cli

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+// The batch mode: rows in, one result row per good row out, every bad row
+// named on standard error with its line and field.
+#include "run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace vistrane::cli {
+namespace {
+
+using testing::lines;
+using testing::run;
+
+// The first cells of every result row: sensor, target size, distance, zoom.
+std::vector<std::string> rowStarts(const std::string& out) {
+    std::vector<std::string> starts;
+    const auto all = lines(out);
+    for (size_t i = 1; i < all.size(); ++i) {
+        size_t end = 0;
+        for (int commas = 0; commas < 4; ++commas)
+            end = all[i].find(',', end) + 1;
+        starts.push_back(all[i].substr(0, end - 1));
+    }
+    return starts;
+}
+
+TEST(Batch, ColumnsInAnyOrderAndEmptyCellsTakeTheCommandLine) {
+    const testing::Run r = run({"-b", "-s", "1/2", "-p", "50"}, "distance,target,zoom\n"
+                                                                "40,,\n"
+                                                                "25,car,90\n"
+                                                                ",building,\n");
+    EXPECT_EQ(r.err, "vistrane-calc: line 4: distance: missing, and no --distance given\n"
+                     "vistrane-calc: 1 of 3 rows rejected\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(rowStarts(r.out), (std::vector<std::string>{"4.8,1440,40,450", "4.8,1280,25,90"}));
+}
+
+TEST(Batch, EveryColumn) {
+    const testing::Run r = run({"--batch"}, "Units,standard,resolution,level,share,zoom,distance,target,sensor\n"
+                                            "imperial,en2014,1000x1000,identify,,,40,man,1/3\n"
+                                            "metric,iec2025,,,,450,131ft,car,6.4\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_TRUE(out[1].starts_with("3.6,1440,40,360,1000x1000,en2014,imperial,false,36mm,")) << out[1];
+    EXPECT_NE(out[1].find(",Identify,Monitor,"), std::string::npos) << out[1];
+    EXPECT_TRUE(out[2].starts_with("6.4,1280,39.939026,450,1920x1080,iec2025,metric,false,")) << out[2];
+    EXPECT_TRUE(out[2].ends_with(",Scrutinise,355mm,10.1M")) << out[2];
+}
+
+TEST(Batch, JsonLines) {
+    const testing::Run r = run({"-b", "-f", "json", "-d", "40"}, "zoom\n900\n450\n");
+    EXPECT_EQ(r.status, 0);
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_TRUE(out[0].starts_with(R"({"inputs":{"sensor_mm":3.6,"target_size":1440,"distance_m":40,"zoom":900,)"));
+    EXPECT_TRUE(out[1].starts_with(R"({"inputs":{"sensor_mm":3.6,"target_size":1440,"distance_m":40,"zoom":450,)"));
+    EXPECT_TRUE(out[1].ends_with("}}"));
+}
+
+struct BadRows {
+    const char* name;
+    const char* input;
+    std::vector<std::string> errors; // standard error, line by line
+    std::vector<std::string> rows;   // the rows that still come out
+};
+
+void PrintTo(const BadRows& b, std::ostream* os) { *os << b.name; }
+
+class BadRow : public ::testing::TestWithParam<BadRows> {};
+
+TEST_P(BadRow, IsNamedAndLeftOut) {
+    const BadRows& b = GetParam();
+    const testing::Run r = run({"-b"}, b.input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(lines(r.err), b.errors);
+    EXPECT_EQ(rowStarts(r.out), b.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadRow,
+    ::testing::Values(
+        BadRows{"bad_values",
+                "sensor,target,distance,zoom\n"
+                "1/3,man,40,900\n"
+                "1/5,man,40,900\n"
+                "1/4,tree,40km,0\n"
+                "1/2,car,25,90\n",
+                {"vistrane-calc: line 3: sensor: invalid value '1/5': expected 1/4, 1/3, 1/2 or a sensor height from "
+                 "0.1 to 100 (mm)",
+                 "vistrane-calc: line 4: target: invalid value 'tree': expected man, car, building or a target height "
+                 "from 0.001 to 36.4 (metres)",
+                 "vistrane-calc: line 4: distance: invalid value '40km': expected a distance from 0.1 to 100000 "
+                 "metres: 40, 40m or 131ft",
+                 "vistrane-calc: line 4: zoom: invalid value '0': expected a zoom value from 0.01 to 100000 (900 "
+                 "fills the screen height)",
+                 "vistrane-calc: 2 of 4 rows rejected"},
+                {"3.6,1440,40,900", "4.8,1280,25,90"}},
+        BadRows{"two_sizes",
+                "distance,zoom,share,level\n"
+                "40,900,50,\n"
+                "40,,,Validate\n"
+                "40,900,,Validate\n",
+                {"vistrane-calc: line 2: zoom, share: give only one of zoom, share and level",
+                 "vistrane-calc: line 4: zoom, level: give only one of zoom, share and level",
+                 "vistrane-calc: 2 of 3 rows rejected"},
+                {"3.6,1440,40,666.6667"}},
+        BadRows{"level_of_the_row_standard",
+                "distance,level,standard\n"
+                "40,Identify,en2014\n"
+                "40,Identify,iec2025\n"
+                "40,identify,\n",
+                {"vistrane-calc: line 3: level: invalid value 'Identify': expected a level of IEC 62676-4:2025: "
+                 "Overview, Outline, Discern, Perceive, Characterise, Validate and Scrutinise",
+                 "vistrane-calc: 1 of 3 rows rejected"},
+                {"3.6,1440,40,333.33334", "3.6,1440,40,333.33334"}},
+        BadRows{"field_counts",
+                "distance,zoom\n"
+                "40\n"
+                "40,900,1\n"
+                "40,90\n",
+                {"vistrane-calc: line 2: 1 field where the header names 2",
+                 "vistrane-calc: line 3: 3 fields where the header names 2", "vistrane-calc: 2 of 3 rows rejected"},
+                {"3.6,1440,40,90"}},
+        // A quoted field spans lines 3 and 4; the lines after it keep their numbers.
+        BadRows{"malformed_quotes",
+                "distance,zoom\n"
+                "\"40\"x,900\n"
+                "\"4\n0\",900\n"
+                "40,\"900\"\n"
+                "40,\"90\n",
+                {"vistrane-calc: line 2: text follows a closing quote",
+                 "vistrane-calc: line 3: distance: invalid value '4 0': expected a distance from 0.1 to 100000 "
+                 "metres: 40, 40m or 131ft",
+                 "vistrane-calc: line 6: a quoted field is not closed", "vistrane-calc: 3 of 4 rows rejected"},
+                {"3.6,1440,40,900"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Batch, QuotedFieldsBomCrLfAndEmptyLines) {
+    const testing::Run r = run({"-b", "-d", "40"}, "\xEF\xBB\xBF\"sensor\",\" target \",\"zoom\"\r\n"
+                                                   "\r\n"
+                                                   "\"1/2\"\"\", \"car\" ,\"9\"\"\"\r\n"
+                                                   "\"1/2\"\"\", \"car\" ,\"900\"\r\n"
+                                                   "\n"
+                                                   "\"1/4\",\"building\",\"1,5\"");
+    EXPECT_EQ(lines(r.err),
+              (std::vector<std::string>{"vistrane-calc: line 3: zoom: invalid value '9\"': expected a zoom value from "
+                                        "0.01 to 100000 (900 fills the screen height)",
+                                        "vistrane-calc: line 6: zoom: invalid value '1,5': expected a zoom value from "
+                                        "0.01 to 100000 (900 fills the screen height)",
+                                        "vistrane-calc: 2 of 3 rows rejected"}));
+    EXPECT_EQ(rowStarts(r.out), (std::vector<std::string>{"4.8,1280,40,900"}));
+}
+
+struct BadHeaders {
+    const char* name;
+    std::vector<const char*> args;
+    const char* input;
+    const char* error;
+};
+
+void PrintTo(const BadHeaders& b, std::ostream* os) { *os << b.name; }
+
+class BadHeader : public ::testing::TestWithParam<BadHeaders> {};
+
+TEST_P(BadHeader, EndsWithStatus2BeforeAnyRow) {
+    const testing::Run r = run(GetParam().args, GetParam().input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vistrane-calc: " + std::string(GetParam().error) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadHeader,
+    ::testing::Values(
+        BadHeaders{"unknown_column",
+                   {"-b"},
+                   "distance,lens\n40,9\n",
+                   "line 1: unknown column 'lens': the columns are sensor, target, distance, zoom, share, "
+                   "level, resolution, standard, units"},
+        BadHeaders{"column_twice", {"-b"}, "distance,zoom,Zoom\n", "line 1: column 'Zoom' appears twice"},
+        BadHeaders{"no_distance",
+                   {"-b", "-s", "1/2"},
+                   "sensor\n1/3\n",
+                   "line 1: no distance column, and no --distance for the rows"},
+        BadHeaders{"malformed", {"-b"}, "\"distance\"x\n", "line 1: text follows a closing quote"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Batch, EmptyInputGivesNoOutput) {
+    for (const char* input : {"", "\n\n", "\xEF\xBB\xBF"}) {
+        const testing::Run r = run({"-b"}, input);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+    }
+    const testing::Run headerOnly = run({"-b"}, "distance\n");
+    EXPECT_EQ(headerOnly.status, 0);
+    EXPECT_EQ(lines(headerOnly.out).size(), 1u);
+}
+
+TEST(Batch, TextBlocksApart) {
+    const testing::Run r = run({"-b", "-f", "text"}, "distance\n40\n1000\n");
+    const std::string out = r.out;
+    EXPECT_TRUE(out.starts_with("Focal length:      90mm\n"));
+    EXPECT_NE(out.find("18.0M\n\nFocal length:      2250mm\n"), std::string::npos) << out;
+}
+
+} // namespace
+} // namespace vistrane::cli
