@@ -42,7 +42,7 @@ void DamagedSettingsTest::startsSoundly_data() {
         << junk.left(512).replace('[', '(').replace('\n', ' ') + "\n[STARTUP]\nMetric=False\nLanguage=Italiano\n"
         << true << "English" << true << true;
     QTest::newRow("utf-16 without byte order mark")
-        << QByteArray("[\0S\0T\0A\0R\0T\0U\0P\0]\0\n\0L\0a\0n\0g\0=\0D\0\n\0", 36) << true << "English" << true << true;
+        << QByteArray("[\0S\0T\0A\0R\0T\0U\0P\0]\0\n\0L\0a\0n\0g\0=\0D\0\n\0", 34) << true << "English" << true << true;
     QTest::newRow("large") << padded(10000) << true << "Deutsch" << false << true;
     QTest::newRow("huge") << padded(100000) << true << "English" << false << false;
     QTest::newRow("list instead of text") << QByteArray("[STARTUP]\nMetric=1, 0\nLanguage=Deutsch, English\n") << true
