@@ -261,7 +261,9 @@ void appendCsvRow(std::string& out, const SceneResults& r) {
     }
     out += ',';
     appendNumber(out, r.results.focalLength);
-    text(formatDensity(d.pixelsPerMetre, l.metric, kSeparator));
+    // The program's own number texts hold no comma or quote: written as they are.
+    out += ',';
+    appendDensity(out, d.pixelsPerMetre, l.metric, kSeparator);
     out += ',';
     appendNumber(out, d.pixelsPerMetre);
     const DensityLevel* met = levelMet(d);
@@ -270,8 +272,10 @@ void appendCsvRow(std::string& out, const SceneResults& r) {
     for (size_t i = 0; i < kMaxDensityLevels; ++i) {
         if (i < rows.size()) {
             text(rows[i].level->name);
-            text(formatLevelFocalLength(rows[i], kSeparator));
-            text(formatGreatestDistance(rows[i].greatestDistance, l.metric, kSeparator));
+            out += ',';
+            appendLevelFocalLength(out, rows[i], kSeparator);
+            out += ',';
+            appendGreatestDistance(out, rows[i].greatestDistance, l.metric, kSeparator);
         } else {
             out += ",,,";
         }

@@ -46,4 +46,9 @@ std::string formatLevelFocalLength(const LevelRow& row, std::string_view decimal
 // As the window writes distances: "54.0M" or "177ft".
 std::string formatGreatestDistance(double metres, bool metric, std::string_view decimalSeparator);
 
+// The same texts, added to the end of `out`.
+void appendDensity(std::string& out, double pixelsPerMetre, bool metric, std::string_view decimalSeparator);
+void appendLevelFocalLength(std::string& out, const LevelRow& row, std::string_view decimalSeparator);
+void appendGreatestDistance(std::string& out, double metres, bool metric, std::string_view decimalSeparator);
+
 } // namespace vistrane

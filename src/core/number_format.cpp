@@ -216,13 +216,14 @@ bool formatByIntegers(double value, int significant, const Pattern& p, std::stri
             end[i] = static_cast<char>('0' + fraction % 10);
         end += p.decimals;
     }
-    out.assign(buf.data(), end);
+    out.append(buf.data(), end);
     return true;
 }
 
-std::string format(double value, int significant, std::string_view pattern, std::string_view decimalSeparator) {
+void format(std::string& out, double value, int significant, std::string_view pattern,
+            std::string_view decimalSeparator) {
     const Pattern p = parsePattern(pattern);
-    if (std::string out; formatByIntegers(value, significant, p, decimalSeparator, out)) return out;
+    if (formatByIntegers(value, significant, p, decimalSeparator, out)) return;
     const bool negative = std::signbit(value) && value != 0.0;
     const double magnitude = std::fabs(value);
 
@@ -261,8 +262,6 @@ std::string format(double value, int significant, std::string_view pattern, std:
     const auto firstNonZero = integerPart.find_first_not_of('0');
     integerPart = firstNonZero == std::string_view::npos ? std::string_view() : integerPart.substr(firstNonZero);
 
-    std::string out;
-    out.reserve(integerPart.size() + decimalSeparator.size() + fraction.size() + 2);
     if (negative && all.find_first_not_of('0') != std::string_view::npos) out += '-';
     if (!integerPart.empty())
         out += integerPart;
@@ -272,17 +271,28 @@ std::string format(double value, int significant, std::string_view pattern, std:
         out += decimalSeparator;
         out += fraction;
     }
-    return out;
 }
 
 } // namespace
 
+void appendNumber(std::string& out, float value, std::string_view pattern, std::string_view decimalSeparator) {
+    format(out, static_cast<double>(value), 7, pattern, decimalSeparator);
+}
+
+void appendNumber(std::string& out, double value, std::string_view pattern, std::string_view decimalSeparator) {
+    format(out, value, 15, pattern, decimalSeparator);
+}
+
 std::string formatNumber(float value, std::string_view pattern, std::string_view decimalSeparator) {
-    return format(static_cast<double>(value), 7, pattern, decimalSeparator);
+    std::string out;
+    appendNumber(out, value, pattern, decimalSeparator);
+    return out;
 }
 
 std::string formatNumber(double value, std::string_view pattern, std::string_view decimalSeparator) {
-    return format(value, 15, pattern, decimalSeparator);
+    std::string out;
+    appendNumber(out, value, pattern, decimalSeparator);
+    return out;
 }
 
 } // namespace vistrane

@@ -16,4 +16,8 @@ namespace vistrane {
 std::string formatNumber(float value, std::string_view pattern, std::string_view decimalSeparator = ".");
 std::string formatNumber(double value, std::string_view pattern, std::string_view decimalSeparator = ".");
 
+// The same text, added to the end of `out`: no string of its own is made.
+void appendNumber(std::string& out, float value, std::string_view pattern, std::string_view decimalSeparator = ".");
+void appendNumber(std::string& out, double value, std::string_view pattern, std::string_view decimalSeparator = ".");
+
 } // namespace vistrane

@@ -5,27 +5,40 @@
 
 namespace vistrane {
 
+void appendFocalLength(std::string& out, Single focalLength, std::string_view sep) {
+    appendNumber(out, focalLength, focalLength >= kWholeMillimetresFrom ? "##0" : "##0.0", sep);
+    out += "mm";
+}
+
 std::string formatFocalLength(Single focalLength, std::string_view sep) {
-    return formatNumber(focalLength, focalLength >= kWholeMillimetresFrom ? "##0" : "##0.0", sep) + "mm";
+    std::string out;
+    appendFocalLength(out, focalLength, sep);
+    return out;
 }
 
 ResultTexts formatResults(const LensInputs& in, const LensResults& r, std::string_view sep) {
     ResultTexts t;
-    t.focalLength = formatFocalLength(r.focalLength, sep);
+    appendFocalLength(t.focalLength, r.focalLength, sep);
     // Degrees and feet are handed over as doubles, the stored fields as
     // singles: the formatter writes 15 and 7 significant digits of them.
-    t.verticalAngle = formatNumber(degrees(r.verticalAngle), "##.0", sep);
-    t.horizontalAngle = formatNumber(degrees(r.horizontalAngle), "##.0", sep);
+    appendNumber(t.verticalAngle, degrees(r.verticalAngle), "##.0", sep);
+    appendNumber(t.horizontalAngle, degrees(r.horizontalAngle), "##.0", sep);
     if (in.metric) {
-        t.fieldHeight = formatNumber(r.fieldHeight, "##.0", sep) + "M";
-        t.fieldWidth = formatNumber(r.fieldWidth, "##.0", sep) + "M";
-        t.distance = formatNumber(in.distance, in.extendedRange ? "###" : "###.0", sep) + "M";
+        appendNumber(t.fieldHeight, r.fieldHeight, "##.0", sep);
+        appendNumber(t.fieldWidth, r.fieldWidth, "##.0", sep);
+        appendNumber(t.distance, in.distance, in.extendedRange ? "###" : "###.0", sep);
     } else {
-        t.fieldHeight = formatNumber(double{r.fieldHeight} * kFeetPerMetre, "##.0", sep) + "ft";
-        t.fieldWidth = formatNumber(double{r.fieldWidth} * kFeetPerMetre, "##.0", sep) + "ft";
-        t.distance = formatNumber(double{in.distance} * kFeetPerMetre, "##0", sep) + "ft";
+        appendNumber(t.fieldHeight, double{r.fieldHeight} * kFeetPerMetre, "##.0", sep);
+        appendNumber(t.fieldWidth, double{r.fieldWidth} * kFeetPerMetre, "##.0", sep);
+        appendNumber(t.distance, double{in.distance} * kFeetPerMetre, "##0", sep);
     }
-    if (r.percent) t.percent = formatNumber(*r.percent, "###", sep) + "%";
+    const std::string_view unit = in.metric ? "M" : "ft";
+    for (std::string* length : {&t.fieldHeight, &t.fieldWidth, &t.distance})
+        *length += unit;
+    if (r.percent) {
+        appendNumber(t.percent.emplace(), *r.percent, "###", sep);
+        *t.percent += '%';
+    }
     return t;
 }
 

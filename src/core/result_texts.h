@@ -28,5 +28,6 @@ ResultTexts formatResults(const LensInputs& inputs, const LensResults& results, 
 // A focal length as the results show it: "##0" from 10 mm up, else "##0.0",
 // then "mm".
 std::string formatFocalLength(Single focalLength, std::string_view decimalSeparator);
+void appendFocalLength(std::string& out, Single focalLength, std::string_view decimalSeparator);
 
 } // namespace vistrane
