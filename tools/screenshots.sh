@@ -79,10 +79,11 @@ session about "$(startup English)" \
   "capture \$(window_named '^  About\$') $out/about.png"
 
 # The help window at its contents, in English and in German.
-for language in English:en Deutsch:de; do
-  session "help-${language##*:}" "$(startup "${language%%:*}")" \
+for language in English:en:'Vistrane Help' Deutsch:de:'Vistrane-Hilfe'; do
+  IFS=: read -r key code title <<<"$language"
+  session "help-$code" "$(startup "$key")" \
     "keys \$main F10 Left Down Return" \
-    "capture \$(window_named 'Vistrane') $out/help-${language##*:}.png"
+    "capture \$(window_named '^$title\$') $out/help-$code.png"
 done
 
 # The Pixel Density window beside the main window, in English and German.
@@ -118,9 +119,12 @@ if lpstat -p VistraneTest >/dev/null 2>&1; then
   PRINTER=VistraneTest session print "$(startup English)" \
     "keys \$main F10 Right Right Return" \
     "keys \$(window_named 'Print') Return"
-  # The queue writes the file a moment after the job is sent.
+  # The queue writes the file a moment after the job is sent: wait until a
+  # new one is there and reads as a whole PDF.
   for _ in $(seq 100); do
-    [ "$(ls "$spool"/*.pdf "$HOME"/PDF/*.pdf 2>/dev/null | wc -l)" -gt "$before" ] && break
+    pdf=$(ls -t "$spool"/*.pdf "$HOME"/PDF/*.pdf 2>/dev/null | head -1 || true)
+    [ "$(ls "$spool"/*.pdf "$HOME"/PDF/*.pdf 2>/dev/null | wc -l)" -gt "$before" ] \
+      && pdfinfo "$pdf" >/dev/null 2>&1 && break
     sleep 0.1
   done
   pdf=$(ls -t "$spool"/*.pdf "$HOME"/PDF/*.pdf 2>/dev/null | head -1 || true)
