@@ -24,9 +24,11 @@ DensityChoices readDensityChoices(SettingsStore& store) {
         c.resolution = *resolution;
         c.custom = parseTruthText(read(store, kCustom)).value_or(false);
     }
-    c.open = parseTruthText(read(store, kOpen)).value_or(false);
+    c.open = densityWindowWasOpen(store);
     return c;
 }
+
+bool densityWindowWasOpen(SettingsStore& store) { return parseTruthText(read(store, kOpen)).value_or(false); }
 
 bool writeDensityChoices(const DensityChoices& c, SettingsStore& store) {
     const std::string resolution = resolutionKey(c.resolution);

@@ -24,6 +24,9 @@ struct DensityChoices {
 // Each value that is absent or cannot be read takes its default: IEC
 // 62676-4:2025, 1920 x 1080 from the list, the window closed.
 DensityChoices readDensityChoices(SettingsStore& store);
+// Whether the window was open when the program last ran; reads that value
+// alone, for the start.
+bool densityWindowWasOpen(SettingsStore& store);
 // All four values in one write; false when they could not be stored.
 bool writeDensityChoices(const DensityChoices& choices, SettingsStore& store);
 

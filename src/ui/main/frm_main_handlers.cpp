@@ -213,7 +213,7 @@ DensityWindow* FrmMain::densityWindow() {
 
 void FrmMain::restoreDensityWindow() {
     // Reopening stores nothing: the start writes no settings.
-    if (readDensityChoices(store_).open) densityWindow()->open(false);
+    if (densityWindowWasOpen(store_)) densityWindow()->open(false);
 }
 
 void FrmMain::MnuAbout_Click() {
