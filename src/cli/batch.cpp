@@ -6,10 +6,14 @@
 #include "core/ascii_text.h"
 #include "core/runtime_error.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vistrane::cli {
@@ -34,22 +38,72 @@ std::string allColumns() {
 
 bool isSizeField(Field f) { return f == Field::Zoom || f == Field::Share || f == Field::Level; }
 
+// Rows copied out of the reader in blocks, so that one block is worked on
+// while the next is read: each cell's text is kept once, in one string.
+struct Block {
+    struct Record {
+        long line;
+        std::uint32_t firstCell;
+        std::uint32_t cellCount;
+        std::string error; // a record the reader found malformed
+    };
+    std::string text;
+    std::vector<std::pair<std::size_t, std::size_t>> cells; // offset and size in text
+    std::vector<Record> records;
+
+    void clear() {
+        text.clear();
+        cells.clear();
+        records.clear();
+    }
+    std::string_view cell(const Record& r, std::size_t c) const {
+        const auto& [offset, size] = cells[r.firstCell + c];
+        return std::string_view(text).substr(offset, size);
+    }
+};
+
+// What one part of a block gave, in the order of its rows.
+struct Done {
+    std::string out;
+    std::string messages;
+    long rejected = 0;
+    long written = 0;
+};
+
+// Rows in a block: enough that starting the work is nothing against doing
+// it, few enough that memory stays small.
+constexpr std::size_t kBlockRows = 4096;
+
 class Batch {
 public:
     Batch(CsvReader& in, const Options& options, OutputStream& out, OutputStream& err)
-        : in_(in), options_(options), format_(options.format.value_or(Format::Csv)), out_(out), err_(err) {}
+        : in_(in), options_(options), format_(options.format.value_or(Format::Csv)), out_(out), err_(err),
+          parts_(std::max(1u, std::thread::hardware_concurrency())) {}
 
     int run() {
         if (const int status = readHeader(); status >= 0) return status;
-        for (;;) {
-            const CsvReader::Status s = in_.next();
-            if (s == CsvReader::Status::End) break;
-            ++rows_;
-            if (s == CsvReader::Status::Error) {
-                reject(std::string(in_.error()));
-                continue;
+        // Rows are worked on in parallel, a block at a time, while the next
+        // block is read; results and messages come out in the rows' order.
+        std::array<Block, 2> blocks;
+        std::vector<std::future<Done>> working;
+        for (std::size_t current = 0;; current ^= 1) {
+            Block& block = blocks[current];
+            const bool more = readBlock(block);
+            for (auto& part : working)
+                deliver(part.get());
+            working.clear();
+            if (block.records.empty()) break;
+            const std::size_t rows = block.records.size();
+            const std::size_t parts = std::min<std::size_t>(parts_, (rows + 255) / 256);
+            for (std::size_t p = 0; p < parts; ++p)
+                working.push_back(
+                    std::async(std::launch::async, [this, &block, from = rows * p / parts,
+                                                    to = rows * (p + 1) / parts] { return work(block, from, to); }));
+            if (!more) {
+                for (auto& part : working)
+                    deliver(part.get());
+                break;
             }
-            row();
         }
         int status = 0;
         if (in_.readFailed()) {
@@ -73,11 +127,8 @@ private:
         err_.flush();
     }
 
-    void lineMessage(const std::string& text) { message("line " + std::to_string(in_.line()) + ": " + text); }
-
-    void reject(const std::string& text) {
-        lineMessage(text);
-        ++rejected_;
+    static void lineMessage(std::string& messages, long line, const std::string& text) {
+        messages += "vistrane-calc: line " + std::to_string(line) + ": " + text + "\n";
     }
 
     // -1 when the header is good, else the status to end with.
@@ -89,61 +140,114 @@ private:
             return 1;
         }
         if (s == CsvReader::Status::Error) {
-            lineMessage(std::string(in_.error()));
+            message("line " + std::to_string(in_.line()) + ": " + std::string(in_.error()));
             return 2;
         }
         std::array<bool, kFieldCount> seen{};
         for (std::string_view cell : in_.fields()) {
             const std::string_view name = trimBlanks(cell);
             const auto field = fieldFromName(name);
+            const std::string at = "line " + std::to_string(in_.line()) + ": ";
             if (!field) {
-                lineMessage("unknown column " + shown(name) + ": the columns are " + allColumns());
+                message(at + "unknown column " + shown(name) + ": the columns are " + allColumns());
                 return 2;
             }
             if (seen[static_cast<size_t>(*field)]) {
-                lineMessage("column " + shown(name) + " appears twice");
+                message(at + "column " + shown(name) + " appears twice");
                 return 2;
             }
             seen[static_cast<size_t>(*field)] = true;
             columns_.push_back(*field);
         }
         if (!seen[static_cast<size_t>(Field::Distance)] && !options_.scene.distance) {
-            lineMessage("no distance column, and no --distance for the rows");
+            message("line " + std::to_string(in_.line()) + ": no distance column, and no --distance for the rows");
             return 2;
         }
         if (format_ == Format::Csv) appendCsvHeader(out_.buffer());
         return -1;
     }
 
-    void row() {
-        const auto& cells = in_.fields();
-        if (cells.size() != columns_.size()) {
-            reject(std::to_string(cells.size()) + (cells.size() == 1 ? " field" : " fields")
+    // Up to kBlockRows records; false once the input has ended.
+    bool readBlock(Block& block) {
+        block.clear();
+        while (block.records.size() < kBlockRows) {
+            const CsvReader::Status s = in_.next();
+            if (s == CsvReader::Status::End) return false;
+            ++rows_;
+            Block::Record record{in_.line(), static_cast<std::uint32_t>(block.cells.size()), 0, {}};
+            if (s == CsvReader::Status::Error) {
+                record.error = in_.error();
+            } else {
+                for (std::string_view cell : in_.fields()) {
+                    block.cells.emplace_back(block.text.size(), cell.size());
+                    block.text += cell;
+                }
+                record.cellCount = static_cast<std::uint32_t>(in_.fields().size());
+            }
+            block.records.push_back(std::move(record));
+        }
+        return true;
+    }
+
+    Done work(const Block& block, std::size_t from, std::size_t to) const {
+        Done done;
+        SceneResults results;
+        for (std::size_t i = from; i < to; ++i)
+            row(block, block.records[i], results, done);
+        return done;
+    }
+
+    void deliver(Done&& done) {
+        std::string& out = out_.buffer();
+        // Text results stand apart by an empty line; each part begins with one.
+        if (format_ == Format::Text && written_ == 0 && !done.out.empty()) done.out.erase(0, 1);
+        out += done.out;
+        out_.flushIfFull();
+        if (!done.messages.empty()) {
+            err_.buffer() += done.messages;
+            err_.flush();
+        }
+        rejected_ += done.rejected;
+        written_ += done.written;
+    }
+
+    void row(const Block& block, const Block::Record& record, SceneResults& results, Done& done) const {
+        const auto reject = [&](const std::string& text) {
+            lineMessage(done.messages, record.line, text);
+            ++done.rejected;
+        };
+        if (!record.error.empty()) {
+            reject(record.error);
+            return;
+        }
+        if (record.cellCount != columns_.size()) {
+            reject(std::to_string(record.cellCount) + (record.cellCount == 1 ? " field" : " fields")
                    + " where the header names " + std::to_string(columns_.size()));
             return;
         }
         Scene scene = options_.scene;
         bool bad = false;
         std::string sizeCells;
-        for (size_t c = 0; c < cells.size(); ++c) {
-            const std::string_view cell = trimBlanks(cells[c]);
+        for (std::size_t c = 0; c < record.cellCount; ++c) {
+            const std::string_view cell = trimBlanks(block.cell(record, c));
             if (cell.empty()) continue;
             const Field field = columns_[c];
             if (isSizeField(field)) sizeCells += (sizeCells.empty() ? "" : ", ") + std::string(fieldName(field));
             if (!setField(scene, field, cell)) {
                 const std::string expected =
                     field == Field::Level ? "the name of a level of detail" : std::string(fieldExpectation(field));
-                lineMessage(std::string(fieldName(field)) + ": invalid value " + shown(cell) + ": expected "
-                            + expected);
+                lineMessage(done.messages, record.line,
+                            std::string(fieldName(field)) + ": invalid value " + shown(cell) + ": expected "
+                                + expected);
                 bad = true;
             }
         }
         if (sizeCells.find(',') != std::string::npos) {
-            lineMessage(sizeCells + ": give only one of zoom, share and level");
+            lineMessage(done.messages, record.line, sizeCells + ": give only one of zoom, share and level");
             bad = true;
         }
         if (!bad && !scene.distance) {
-            lineMessage("distance: missing, and no --distance given");
+            lineMessage(done.messages, record.line, "distance: missing, and no --distance given");
             bad = true;
         }
         int level = -1;
@@ -151,25 +255,24 @@ private:
             if (const auto found = resolveLevel(scene)) {
                 level = *found;
             } else {
-                lineMessage("level: invalid value " + shown(scene.levelName) + ": expected " + levelExpectation(scene));
+                lineMessage(done.messages, record.line,
+                            "level: invalid value " + shown(scene.levelName) + ": expected " + levelExpectation(scene));
                 bad = true;
             }
         }
         if (bad) {
-            ++rejected_;
+            ++done.rejected;
             return;
         }
         try {
-            computeScene(scene, level, results_);
+            computeScene(scene, level, results);
         } catch (const RuntimeError& e) {
             reject(e.what());
             return;
         }
-        std::string& out = out_.buffer();
-        if (format_ == Format::Text && written_ > 0) out += '\n';
-        appendResults(out, format_, results_);
-        ++written_;
-        out_.flushIfFull();
+        if (format_ == Format::Text) done.out += '\n';
+        appendResults(done.out, format_, results);
+        ++done.written;
     }
 
     CsvReader& in_;
@@ -177,8 +280,8 @@ private:
     Format format_;
     OutputStream& out_;
     OutputStream& err_;
+    const unsigned parts_;
     std::vector<Field> columns_;
-    SceneResults results_;
     long rows_ = 0;
     long rejected_ = 0;
     long written_ = 0;

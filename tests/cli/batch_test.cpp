@@ -208,5 +208,36 @@ TEST(Batch, TextBlocksApart) {
     EXPECT_NE(out.find("18.0M\n\nFocal length:      2250mm\n"), std::string::npos) << out;
 }
 
+// Blocks of rows are worked on in parallel: across several blocks, results
+// and messages still come out in the rows' order, and text results still
+// stand apart by exactly one empty line.
+TEST(Batch, ManyRowsKeepTheirOrder) {
+    constexpr int kRows = 20000;
+    std::string input = "distance,zoom\n";
+    for (int i = 1; i <= kRows; ++i)
+        input += (i % 997 == 0 ? std::string("far") : std::to_string(i)) + ",900\n";
+    const testing::Run r = run({"-b"}, input);
+    EXPECT_EQ(r.status, 1);
+    const auto starts = rowStarts(r.out);
+    ASSERT_EQ(starts.size(), size_t(kRows - kRows / 997));
+    int expected = 1;
+    for (const std::string& start : starts) {
+        if (expected % 997 == 0) ++expected;
+        ASSERT_EQ(start, "3.6,1440," + std::to_string(expected) + ",900");
+        ++expected;
+    }
+    const auto messages = lines(r.err);
+    ASSERT_EQ(messages.size(), size_t(kRows / 997 + 1));
+    for (size_t i = 0; i + 1 < messages.size(); ++i)
+        EXPECT_TRUE(messages[i].starts_with("vistrane-calc: line " + std::to_string((i + 1) * 997 + 1) + ": distance:"))
+            << messages[i];
+    EXPECT_EQ(messages.back(),
+              "vistrane-calc: " + std::to_string(kRows / 997) + " of " + std::to_string(kRows) + " rows rejected");
+
+    const testing::Run text = run({"-b", "-f", "text"}, input);
+    EXPECT_FALSE(text.out.starts_with("\n"));
+    EXPECT_EQ(text.out.find("\n\n\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace vistrane::cli
