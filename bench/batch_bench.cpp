@@ -25,6 +25,18 @@ using namespace vistrane::cli;
 
 namespace {
 
+// One CSV record, written as the batch writes its fields.
+template <typename Fields>
+void appendRecord(std::string& buffer, const Fields& fields) {
+    bool first = true;
+    for (std::string_view field : fields) {
+        if (!first) buffer += ',';
+        first = false;
+        appendCsvField(buffer, field);
+    }
+    buffer += '\n';
+}
+
 // Scenes of every kind: named and measured sensors and targets, metres and
 // feet, zoom, share and level, both standards, the usual resolutions.
 std::string makeRows(long rows) {
@@ -93,14 +105,7 @@ long plainReadAndWrite(const char* path) {
         CsvReader reader(in);
         OutputStream out(devNull);
         while (reader.next() == CsvReader::Status::Record) {
-            std::string& buffer = out.buffer();
-            bool first = true;
-            for (std::string_view field : reader.fields()) {
-                if (!first) buffer += ',';
-                first = false;
-                appendCsvField(buffer, field);
-            }
-            buffer += '\n';
+            appendRecord(out.buffer(), reader.fields());
             out.flushIfFull();
             ++rows;
         }
@@ -139,14 +144,7 @@ long readAndWriteResults(const char* path, const std::vector<std::vector<std::st
         CsvReader reader(in);
         OutputStream out(devNull);
         while (reader.next() == CsvReader::Status::Record) {
-            std::string& buffer = out.buffer();
-            bool first = true;
-            for (const std::string& field : results[static_cast<std::size_t>(rows) % results.size()]) {
-                if (!first) buffer += ',';
-                first = false;
-                appendCsvField(buffer, field);
-            }
-            buffer += '\n';
+            appendRecord(out.buffer(), results[static_cast<std::size_t>(rows) % results.size()]);
             out.flushIfFull();
             ++rows;
         }

@@ -22,14 +22,6 @@ void recordEvent(QAccessibleEvent* event) {
 
 } // namespace
 
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:

@@ -37,13 +37,6 @@ bool sameGeometry(const TargetGeometry& a, const TargetGeometry& b) {
     return a.left == b.left && qAbs(a.top - b.top) < 1e-9 && a.width == b.width && a.height == b.height;
 }
 
-// A thumb dragged to `value` and let go: one change, on release.
-void dragTo(QScrollBar* bar, int value) {
-    bar->setSliderDown(true);
-    bar->setSliderPosition(value);
-    bar->setSliderDown(false);
-}
-
 } // namespace
 
 class CalculatorTest : public QObject {

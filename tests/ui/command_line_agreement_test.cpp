@@ -20,13 +20,6 @@ using namespace vistrane::testing;
 
 namespace {
 
-// A thumb dragged to `value` and let go: one change, on release.
-void dragTo(QScrollBar* bar, int value) {
-    bar->setSliderDown(true);
-    bar->setSliderPosition(value);
-    bar->setSliderDown(false);
-}
-
 // The shortest text that reads back as the same single.
 std::string shortest(float value) {
     std::array<char, 32> buf;

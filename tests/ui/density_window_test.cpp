@@ -16,12 +16,6 @@ using namespace vistrane::testing;
 
 namespace {
 
-void dragTo(QScrollBar* bar, int value) {
-    bar->setSliderDown(true);
-    bar->setSliderPosition(value);
-    bar->setSliderDown(false);
-}
-
 ui::DensityWindow& opened(MainWindowFixture& f) {
     f.m().MnuPixelDensity->trigger();
     return *f.window->densityWindow();

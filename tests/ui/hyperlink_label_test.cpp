@@ -9,15 +9,6 @@
 using namespace vistrane;
 using namespace vistrane::testing;
 
-// Stands in for the desktop's browser and mail program.
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 class HyperlinkLabelTest : public QObject {
     Q_OBJECT
 private slots:

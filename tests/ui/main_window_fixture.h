@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -41,6 +42,22 @@ inline void click(QWidget* w) {
     const QPoint at = qobject_cast<QRadioButton*>(w) ? QPoint(6, w->height() / 2) : w->rect().center();
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
 }
+
+// A thumb dragged to `value` and let go: one change, on release.
+inline void dragTo(QScrollBar* bar, int value) {
+    bar->setSliderDown(true);
+    bar->setSliderPosition(value);
+    bar->setSliderDown(false);
+}
+
+// Stands in for the desktop's browser and mail program.
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 class RecordingCommands : public ui::ExternalCommands {
 public:
