@@ -47,21 +47,19 @@ std::string makeRows(long rows) {
     };
     std::string text = "sensor,target,distance,zoom,share,level,resolution,standard,units\n";
     char cell[64];
+    // One time in four a measure, else one of the names.
+    auto measureOrName = [&](const char* format, double low, double high, std::initializer_list<const char*> names) {
+        if (random() % 4 == 0) {
+            std::snprintf(cell, sizeof cell, format, uniform(low, high));
+            text += cell;
+        } else {
+            text += pick(names);
+        }
+        text += ',';
+    };
     for (long i = 0; i < rows; ++i) {
-        if (random() % 4 == 0) {
-            std::snprintf(cell, sizeof cell, "%.1f", uniform(1, 10));
-            text += cell;
-        } else {
-            text += pick({"1/4", "1/3", "1/2"});
-        }
-        text += ',';
-        if (random() % 4 == 0) {
-            std::snprintf(cell, sizeof cell, "%.2f", uniform(0.3, 30));
-            text += cell;
-        } else {
-            text += pick({"man", "car", "building"});
-        }
-        text += ',';
+        measureOrName("%.1f", 1, 10, {"1/4", "1/3", "1/2"});
+        measureOrName("%.2f", 0.3, 30, {"man", "car", "building"});
         std::snprintf(cell, sizeof cell, random() % 5 == 0 ? "%.0fft" : "%.1f", uniform(1, 2000));
         text += cell;
         const bool en2014 = random() % 3 == 0;
