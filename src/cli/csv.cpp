@@ -60,18 +60,25 @@ CsvReader::Status CsvReader::next() {
         }
         const Parse parsed = parseRecord();
         if (parsed == Parse::NeedMore) {
-            if (in_.size() < kMaxRecordSize) {
+            // Unfinished, the record holds at least all but a last '\r' of
+            // what is read; one byte more tells whether it is too long.
+            if (in_.size() <= kMaxRecordSize + 1) {
                 refill();
                 continue;
             }
             recordLine_ = line_;
-            skipLine();
+            skipRecord();
             error_ = "the row is longer than 1 MiB";
             return Status::Error;
         }
+        // The record's own bytes, without the line end after it.
+        std::size_t size = consumed_;
+        if (size > 0 && in_[size - 1] == '\n') --size;
+        if (size > 0 && in_[size - 1] == '\r' && size < consumed_) --size;
         recordLine_ = line_;
         line_ += lines_;
-        if (parsed == Parse::Malformed) {
+        if (size > kMaxRecordSize) error_ = "the row is longer than 1 MiB";
+        if (parsed == Parse::Malformed || size > kMaxRecordSize) {
             in_.remove_prefix(consumed_);
             return Status::Error;
         }
@@ -85,13 +92,50 @@ CsvReader::Status CsvReader::next() {
     }
 }
 
-// Drops the input up to the next line end, reading on as far as it takes.
-void CsvReader::skipLine() {
+// Drops the record at the front of the input, reading on as far as it
+// takes: to the line end that ends it, past those inside quotes.
+void CsvReader::skipRecord() {
+    enum class At { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterQuote, RestOfLine };
+    At at = At::FieldStart;
     for (;;) {
-        if (const auto eol = in_.find('\n'); eol != std::string_view::npos) {
-            in_.remove_prefix(eol + 1);
-            ++line_;
-            return;
+        for (std::size_t i = 0; i < in_.size(); ++i) {
+            const char c = in_[i];
+            if (c == '\n') ++line_;
+            switch (at) {
+            case At::FieldStart:
+                if (c == '"')
+                    at = At::Quoted;
+                else if (c != ',' && !isBlank(c))
+                    at = c == '\n' ? at : At::Unquoted;
+                break;
+            case At::Unquoted:
+                if (c == ',') at = At::FieldStart;
+                break;
+            case At::Quoted:
+                if (c == '"') at = At::QuoteInQuoted;
+                continue; // a line end in quotes ends nothing
+            case At::QuoteInQuoted:
+                if (c == '"')
+                    at = At::Quoted; // a doubled quote
+                else if (c == ',')
+                    at = At::FieldStart;
+                else if (isBlank(c) || c == '\r')
+                    at = At::AfterQuote;
+                else if (c != '\n')
+                    at = At::RestOfLine;
+                break;
+            case At::AfterQuote:
+                if (c == ',')
+                    at = At::FieldStart;
+                else if (!isBlank(c) && c != '\r' && c != '\n')
+                    at = At::RestOfLine;
+                break;
+            case At::RestOfLine: break;
+            }
+            if (c == '\n') {
+                in_.remove_prefix(i + 1);
+                return;
+            }
         }
         in_ = std::string_view(buffer_.data(), 0);
         if (!refill() || in_.empty()) return;

@@ -25,10 +25,12 @@ public:
     explicit CsvReader(std::string_view text);
 
     // Empty lines are skipped, as are a UTF-8 byte order mark before the first
-    // record. A record longer than kMaxRecordSize is an error, skipped to the
-    // end of its line.
+    // record. A record longer than kMaxRecordSize is one error, skipped to
+    // its end: the line end after it, not one inside its quotes.
     Status next();
 
+    // The longest record, in bytes from its first to its last, line ends in
+    // quotes included and the line end after it not.
     static constexpr std::size_t kMaxRecordSize = std::size_t{1} << 20;
 
     // The line where the current record starts, from 1.
@@ -45,7 +47,7 @@ private:
     enum class Parse { Done, NeedMore, Malformed };
     Parse parseRecord();
     bool refill();
-    void skipLine();
+    void skipRecord();
 
     int fd_ = -1;
     std::string buffer_;  // input from fd_

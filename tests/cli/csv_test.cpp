@@ -119,23 +119,72 @@ TEST(CsvBlocks, APipeThatDeliversOddPiecesReadsAsTheSameText) {
     EXPECT_EQ(records, readText(text));
 }
 
-TEST(CsvBlocks, ARowTooLongIsSkippedToItsLineEnd) {
-    // 3 MiB in one line, half of it in an unclosed quote: the reader neither
-    // grows without end nor loses the rows after it.
-    const std::string text = "a,b\n" + std::string(3 << 19, 'x') + "\"" + std::string(3 << 19, 'y') + "\nc,d\n";
+// The text as a pipe delivers it, in pieces of 4 KiB.
+std::vector<std::string> readThroughPipe(const std::string& text) {
     int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
+    if (pipe(fds) != 0) return {"no pipe"};
     std::thread writer([&] {
         for (size_t at = 0; at < text.size();)
             at += static_cast<size_t>(write(fds[1], text.data() + at, std::min<size_t>(4096, text.size() - at)));
         close(fds[1]);
     });
     CsvReader reader(fds[0]);
-    const auto records = readAll(reader);
+    auto records = readAll(reader);
     writer.join();
     close(fds[0]);
-    EXPECT_EQ(records, (std::vector<std::string>{"1:a|b", "2:!the row is longer than 1 MiB", "3:c|d"}));
+    return records;
 }
+
+constexpr size_t kMiB = size_t{1} << 20;
+const std::string kTooLong = "!the row is longer than 1 MiB";
+
+struct LimitCase {
+    const char* name;
+    std::string row;                  // between "a,b\n" and the rows after it
+    std::vector<std::string> records; // "-" stands for the long row, read whole
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class RowLimit : public ::testing::TestWithParam<LimitCase> {};
+
+// A row of up to 1 MiB is read, one byte more is one rejected row: wherever
+// the blocks of the input end, whatever line ends its quotes hold, and
+// without losing a row after it.
+TEST_P(RowLimit, IsExactAndSkipsTheWholeRow) {
+    const LimitCase& c = GetParam();
+    const std::string text = "a,b\n" + c.row + "c,d\ne,f\n";
+    std::vector<std::string> expected;
+    for (const std::string& r : c.records)
+        expected.push_back(r == "-" ? "2:" + c.row.substr(0, c.row.find_last_not_of("\r\n") + 1) : r);
+    EXPECT_EQ(readText(text), expected) << "from memory";
+    EXPECT_EQ(readThroughPipe(text), expected) << "through a pipe";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RowLimit,
+    ::testing::Values(
+        LimitCase{"one_mib", std::string(kMiB, 'x') + "\n", {"1:a|b", "-", "3:c|d", "4:e|f"}},
+        LimitCase{"one_mib_crlf", std::string(kMiB, 'x') + "\r\n", {"1:a|b", "-", "3:c|d", "4:e|f"}},
+        LimitCase{"one_byte_more", std::string(kMiB + 1, 'x') + "\n", {"1:a|b", "2:" + kTooLong, "3:c|d", "4:e|f"}},
+        LimitCase{
+            "one_byte_more_crlf", std::string(kMiB + 1, 'x') + "\r\n", {"1:a|b", "2:" + kTooLong, "3:c|d", "4:e|f"}},
+        LimitCase{"64_kib_more", std::string(kMiB + 65536, 'x') + "\n", {"1:a|b", "2:" + kTooLong, "3:c|d", "4:e|f"}},
+        LimitCase{"quote_inside_a_plain_field",
+                  std::string(3 * kMiB / 2, 'x') + "\"" + std::string(3 * kMiB / 2, 'y') + "\n",
+                  {"1:a|b", "2:" + kTooLong, "3:c|d", "4:e|f"}},
+        LimitCase{"line_breaks_in_quotes",
+                  [] {
+                      std::string cell = "1/3,\"";
+                      for (int i = 0; i < 600000; ++i)
+                          cell += "a\"\"\n";
+                      return cell + "\",40\n";
+                  }(),
+                  {"1:a|b", "2:" + kTooLong, "600003:c|d", "600004:e|f"}},
+        LimitCase{"line_breaks_in_quotes_then_text_after_the_quote",
+                  "\"" + std::string(kMiB, '\n') + "\"x\n",
+                  {"1:a|b", "2:" + kTooLong, std::to_string(kMiB + 3) + ":c|d", std::to_string(kMiB + 4) + ":e|f"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvWrite, QuotesOnlyWhatNeedsIt) {
     std::string out;
