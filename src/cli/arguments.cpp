@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 
+#include "messages.h"
+
 #include "core/calc/ascii_text.h"
 
 #include "vistrane/version.h"
@@ -77,10 +79,8 @@ std::string wrapped(std::string_view first, std::string_view text) {
     return out + line + "\n";
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
-
 std::string invalidValue(std::string_view typed, std::string_view value, std::string_view expected) {
-    return "invalid value " + quoted(value) + " for option " + quoted(typed) + ": expected " + std::string(expected);
+    return "invalid value " + shown(value) + " for option " + shown(typed) + ": expected " + std::string(expected);
 }
 
 std::optional<Format> formatFromName(std::string_view name) {
@@ -98,7 +98,7 @@ public:
         case Action::SetField:
             if (isSizeField(o.field)) {
                 if (options.sizeField && *options.sizeField != o.field)
-                    return "options " + quoted(options.sizeOption) + " and " + quoted(typed)
+                    return "options " + shown(options.sizeOption) + " and " + shown(typed)
                            + " cannot be used together: give one of " + sizeFieldList();
                 options.sizeField = o.field;
                 options.sizeOption = typed;
@@ -132,18 +132,18 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
             optionsEnded = true;
             continue;
         }
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') return fail("unexpected argument " + quoted(arg));
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') return fail("unexpected argument " + shown(arg));
         if (arg[1] == '-') {
             const auto equals = arg.find('=');
             const std::string_view typed = arg.substr(0, equals);
             const CommandOption* o = findLong(typed.substr(2));
-            if (!o) return fail("unknown option " + quoted(typed));
+            if (!o) return fail("unknown option " + shown(typed));
             std::string_view value;
             if (equals != std::string_view::npos) {
-                if (!o->takesValue()) return fail("option " + quoted(typed) + " takes no value");
+                if (!o->takesValue()) return fail("option " + shown(typed) + " takes no value");
                 value = arg.substr(equals + 1);
             } else if (o->takesValue()) {
-                if (i + 1 >= args.size()) return fail("option " + quoted(typed) + " needs a value");
+                if (i + 1 >= args.size()) return fail("option " + shown(typed) + " needs a value");
                 value = args[++i];
             }
             if (std::string error = p.apply(*o, typed, value); !error.empty()) return fail(error);
@@ -153,13 +153,13 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
         for (size_t j = 1; j < arg.size(); ++j) {
             const std::string typed{'-', arg[j]};
             const CommandOption* o = findShort(arg[j]);
-            if (!o) return fail("unknown option " + quoted(typed));
+            if (!o) return fail("unknown option " + shown(typed));
             std::string_view value;
             if (o->takesValue()) {
                 if (j + 1 < arg.size()) {
                     value = arg.substr(j + 1);
                 } else {
-                    if (i + 1 >= args.size()) return fail("option " + quoted(typed) + " needs a value");
+                    if (i + 1 >= args.size()) return fail("option " + shown(typed) + " needs a value");
                     value = args[++i];
                 }
                 j = arg.size();
@@ -252,7 +252,9 @@ scene; a row that cannot be read is reported on standard error with its line
 and field, and left out.
 
 Exit status: 0 when everything was computed, 1 when batch rows were rejected
-or the output could not be written, 2 for bad arguments or a bad header row.
+or the output could not be written (a file that fills up is cut back to its
+last whole row), 2 for bad arguments or a bad header row. A closed pipe
+(| head -1) ends the program quietly by SIGPIPE, as it ends other filters.
 )";
     return text;
 }

@@ -20,14 +20,6 @@
 namespace vistrane::cli {
 namespace {
 
-// A value as the messages show it: on one line, whatever the cell held.
-std::string shown(std::string_view value) {
-    std::string s = "'";
-    for (char c : value)
-        s += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-    return s + "'";
-}
-
 // Rows copied out of the reader in blocks, so that one block is worked on
 // while the next is read: each cell's text is kept once, in one string.
 struct Block {
@@ -55,6 +47,7 @@ struct Block {
 // What one part of a block gave, in the order of its rows.
 struct Done {
     std::string out;
+    std::vector<std::size_t> rowEnds; // in out
     std::string messages;
     long rejected = 0;
     long written = 0;
@@ -82,7 +75,8 @@ public:
             for (auto& part : working)
                 deliver(part.get());
             working.clear();
-            if (block.records.empty()) break;
+            // Output that failed ends the run: nothing more could be written.
+            if (block.records.empty() || out_.failed()) break;
             const std::size_t rows = block.records.size();
             const std::size_t parts = std::min<std::size_t>(parts_, (rows + 255) / 256);
             for (std::size_t p = 0; p < parts; ++p)
@@ -101,7 +95,7 @@ public:
             status = kStatusRejected;
         }
         if (!out_.flush()) {
-            message(writeFailure(out_));
+            sendWriteFailure(err_, out_);
             return kStatusRejected;
         }
         if (rejected_ > 0) {
@@ -150,7 +144,10 @@ private:
             message("line " + std::to_string(in_.line()) + ": no distance column, and no --distance for the rows");
             return kStatusUsage;
         }
-        if (format_ == Format::Csv) appendCsvHeader(out_.buffer());
+        if (format_ == Format::Csv) {
+            appendCsvHeader(out_.buffer());
+            out_.endRow();
+        }
         return std::nullopt;
     }
 
@@ -187,8 +184,11 @@ private:
     void deliver(Done&& done) {
         std::string& out = out_.buffer();
         // Text results stand apart by an empty line; each part begins with one.
-        if (format_ == Format::Text && written_ == 0 && !done.out.empty()) done.out.erase(0, 1);
-        out += done.out;
+        const std::size_t dropped = format_ == Format::Text && written_ == 0 && !done.out.empty() ? 1 : 0;
+        const std::size_t base = out.size();
+        out.append(done.out, dropped);
+        for (const std::size_t end : done.rowEnds)
+            out_.endRowAt(base + end - dropped);
         out_.flushIfFull();
         if (!done.messages.empty()) {
             err_.buffer() += done.messages;
@@ -257,6 +257,7 @@ private:
         }
         if (format_ == Format::Text) done.out += '\n';
         appendResults(done.out, format_, results);
+        done.rowEnds.push_back(done.out.size());
         ++done.written;
     }
 

@@ -15,7 +15,7 @@ namespace {
 
 int finish(OutputStream& out, OutputStream& err) {
     if (out.flush()) return kStatusSuccess;
-    sendMessage(err, writeFailure(out));
+    sendWriteFailure(err, out);
     return kStatusRejected;
 }
 
@@ -48,8 +48,12 @@ int runCommand(std::span<const char* const> args, CsvReader& input, OutputStream
         return kStatusRejected;
     }
     const Format format = o.format.value_or(Format::Text);
-    if (format == Format::Csv) appendCsvHeader(out.buffer());
+    if (format == Format::Csv) {
+        appendCsvHeader(out.buffer());
+        out.endRow();
+    }
     appendResults(out.buffer(), format, r);
+    out.endRow();
     return finish(out, err);
 }
 

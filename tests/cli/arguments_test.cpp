@@ -44,6 +44,8 @@ std::string invalid(const char* value, const char* option, const char* expected)
     return std::string("invalid value '") + value + "' for option '" + option + "': " + expected;
 }
 
+const std::string kLong(600000, 'z');
+
 const std::string kMessages[] = {
     invalid("1/5", "-s", kSensor),
     invalid("0.09", "--sensor", kSensor),
@@ -71,6 +73,8 @@ const std::string kMessages[] = {
     invalid("Observ", "-l",
             "expected a level of detail: Overview, Outline, Discern, Perceive, Characterise, Validate and "
             "Scrutinise (iec2025); or Monitor, Detect, Observe, Recognise, Identify and Inspect (en2014)"),
+    invalid("\\x1b[2J40", "-d", kDistance),
+    "unexpected argument '" + std::string(60, 'z') + "\u2026' (600000 bytes)",
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"resolution", {"-d", "40", "-r", "1920x0"}, kMessages[15].c_str()},
         BadArguments{"standard", {"-d", "40", "--standard", "dori"}, kMessages[16].c_str()},
         BadArguments{"units", {"-d", "40", "-u", "yards"}, kMessages[17].c_str()},
-        BadArguments{"format", {"-d", "40", "--format", "xml"}, kMessages[18].c_str()}),
+        BadArguments{"format", {"-d", "40", "--format", "xml"}, kMessages[18].c_str()},
+        BadArguments{"terminal_escape_in_a_value", {"-d", "\x1b[2J40"}, kMessages[20].c_str()},
+        BadArguments{
+            "terminal_escape_in_an_option", {"-d", "40", "--\x1b]0;x\x07"}, "unknown option '--\\x1b]0;x\\x07'"},
+        BadArguments{"line_break_in_an_argument", {"-d", "40", "a\nb"}, "unexpected argument 'a\\nb'"},
+        BadArguments{"long_argument", {"-d", "40", kLong.c_str()}, kMessages[21].c_str()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct GoodArguments {

@@ -133,11 +133,45 @@ INSTANTIATE_TEST_SUITE_P(
                 "40,\"900\"\n"
                 "40,\"90\n",
                 {"vistrane-calc: line 2: text follows a closing quote",
-                 "vistrane-calc: line 3: distance: invalid value '4 0': expected a distance from 0.1 to 100000 "
+                 "vistrane-calc: line 3: distance: invalid value '4\\n0': expected a distance from 0.1 to 100000 "
                  "metres: 40, 40m or 131ft",
                  "vistrane-calc: line 6: a quoted field is not closed", "vistrane-calc: 3 of 4 rows rejected"},
                 {"3.6,1440,40,900"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A quoted cell beyond the row limit that holds 600,000 line breaks is one
+// rejected row; the rows after it come out, with their own line numbers.
+TEST(Batch, ARowOverTheLimitIsOneRow) {
+    std::string cell;
+    for (int i = 0; i < 600000; ++i)
+        cell += "x\n";
+    const testing::Run r = run({"-b"}, "distance,target\n40,man\n40,\"" + cell + "\"\n25,car\n30,building\n40,tree\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(lines(r.err),
+              (std::vector<std::string>{"vistrane-calc: line 3: the row is longer than 1 MiB",
+                                        "vistrane-calc: line 600006: target: invalid value 'tree': expected man, "
+                                        "car, building or a target height from 0.001 to 36.4 (metres)",
+                                        "vistrane-calc: 2 of 5 rows rejected"}));
+    EXPECT_EQ(rowStarts(r.out), (std::vector<std::string>{"3.6,1440,40,900", "3.6,1280,25,900", "3.6,7200,30,900"}));
+}
+
+// A bad cell is shown with its control characters escaped, so that none
+// acts on the terminal, and a long one cut to a readable length.
+TEST(Batch, BadCellsAreShownEscapedAndCut) {
+    const testing::Run r = run({"-b", "-d", "40"}, "sensor,target\n"
+                                                   "\"\x1b[2J\x1b]0;title\x07\",man\n"
+                                                   "1/3,"
+                                                       + std::string(600000, 'y') + "\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(lines(r.err),
+              (std::vector<std::string>{
+                  "vistrane-calc: line 2: sensor: invalid value '\\x1b[2J\\x1b]0;title\\x07': expected 1/4, 1/3, "
+                  "1/2 or a sensor height from 0.1 to 100 (mm)",
+                  "vistrane-calc: line 3: target: invalid value '" + std::string(60, 'y')
+                      + "\u2026' (600000 bytes): expected man, car, building or a target height from 0.001 to 36.4 "
+                        "(metres)",
+                  "vistrane-calc: 2 of 2 rows rejected"}));
+}
 
 TEST(Batch, QuotedFieldsBomCrLfAndEmptyLines) {
     const testing::Run r = run({"-b", "-d", "40"}, "\xEF\xBB\xBF\"sensor\",\" target \",\"zoom\"\r\n"

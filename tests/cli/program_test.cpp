@@ -5,9 +5,14 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
 #include <vector>
 
 extern char** environ;
@@ -110,6 +115,140 @@ TEST(Program, BadArgument) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(r.err.starts_with("vistrane-calc: invalid value 'x' for option '--zoom': expected")) << r.err;
+}
+
+// A batch of `rows` scenes, and the arguments that read it in a format.
+std::string manyScenes(int rows) {
+    std::string input = "distance,share\n";
+    for (int i = 1; i <= rows; ++i)
+        input += std::to_string(i % 100 + 1) + ",50\n";
+    return input;
+}
+
+// Starts the program on `input` with standard output on `out`, after
+// `prepare` has run in the child (limits, signal dispositions).
+pid_t start(std::vector<std::string> args, const std::string& input, int out, int err,
+            const std::function<void()>& prepare) {
+    char inPath[] = "/tmp/program_test_in_XXXXXX";
+    const int in = mkstemp(inPath);
+    unlink(inPath);
+    if (write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) return -1;
+    lseek(in, 0, SEEK_SET);
+    args.insert(args.begin(), VISTRANE_CALC);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prepare();
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        execv(VISTRANE_CALC, argv.data());
+        _exit(127);
+    }
+    close(in);
+    return pid;
+}
+
+std::string fileText(const char* path) {
+    const int fd = open(path, O_RDONLY);
+    std::string text = readAll(fd);
+    close(fd);
+    return text;
+}
+
+struct FullFileRow {
+    const char* name;
+    const char* format;
+    bool ignoredByParent; // SIGXFSZ ignored when the program starts
+};
+
+void PrintTo(const FullFileRow& r, std::ostream* os) { *os << r.name; }
+
+class FullFile : public ::testing::TestWithParam<FullFileRow> {};
+
+// The output file reaches its size limit (as a full disk would end it)
+// in the middle of a row: the program cuts the file back to its last
+// whole row, says why, and ends with status 1.
+TEST_P(FullFile, KeepsOnlyWholeRows) {
+    const FullFileRow& r = GetParam();
+    const std::string input = manyScenes(2000);
+    const Result whole = runProgram({"-b", "-f", r.format}, input);
+    ASSERT_EQ(whole.status, 0);
+    constexpr rlim_t kLimit = 100001; // no row ends there
+    ASSERT_GT(whole.out.size(), kLimit);
+
+    char outPath[] = "/tmp/program_test_out_XXXXXX";
+    char errPath[] = "/tmp/program_test_err_XXXXXX";
+    const int out = mkstemp(outPath);
+    const int err = mkstemp(errPath);
+    const pid_t pid = start({"-b", "-f", r.format}, input, out, err, [&] {
+        std::signal(SIGXFSZ, r.ignoredByParent ? SIG_IGN : SIG_DFL);
+        const rlimit limit{kLimit, kLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(out);
+    close(err);
+    const std::string cut = fileText(outPath);
+    const std::string said = fileText(errPath);
+    unlink(outPath);
+    unlink(errPath);
+
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(said, "vistrane-calc: cannot write standard output: File too large\n");
+    ASSERT_GT(cut.size(), kLimit / 2);
+    EXPECT_EQ(cut, whole.out.substr(0, cut.size()));
+    // It ends where a row ends: the next one begins right after it.
+    const std::string next = whole.out.substr(cut.size(), 40);
+    if (std::string(r.format) == "text")
+        EXPECT_TRUE(next.starts_with("\nFocal length:")) << next;
+    else if (std::string(r.format) == "json")
+        EXPECT_TRUE(cut.ends_with("}\n") && next.starts_with("{\"inputs\":")) << next;
+    else
+        EXPECT_TRUE(cut.ends_with("\n") && next.starts_with("3.6,1440,")) << next;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FullFile,
+                         ::testing::Values(FullFileRow{"csv", "csv", false}, FullFileRow{"json", "json", false},
+                                           FullFileRow{"text", "text", false},
+                                           FullFileRow{"csv_with_the_signal_ignored", "csv", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// vistrane-calc -b | head -1: once the reader has gone, the program ends
+// quietly, by SIGPIPE as every filter does, or with status 1 and still
+// without a word where the signal is ignored.
+TEST(ClosedPipe, EndsQuietly) {
+    const std::string input = manyScenes(20000);
+    for (const bool ignored : {false, true}) {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        char errPath[] = "/tmp/program_test_err_XXXXXX";
+        const int err = mkstemp(errPath);
+        const pid_t pid = start({"-b"}, input, pipeFds[1], err, [&] {
+            close(pipeFds[0]);
+            std::signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
+        });
+        close(pipeFds[1]);
+        char c = 0;
+        while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+        }
+        close(pipeFds[0]); // as head does after its line
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        close(err);
+        EXPECT_EQ(fileText(errPath), "") << (ignored ? "SIGPIPE ignored" : "SIGPIPE");
+        unlink(errPath);
+        if (ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+        }
+    }
 }
 
 } // namespace
