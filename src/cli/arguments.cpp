@@ -24,7 +24,7 @@ struct CommandOption {
     bool takesValue() const { return action == Action::SetField || action == Action::SetFormat; }
 };
 
-constexpr std::array<CommandOption, 14> kOptions = {{
+constexpr std::array<CommandOption, 17> kOptions = {{
     {'s', "sensor", Action::SetField, Field::Sensor},
     {'t', "target", Action::SetField, Field::Target},
     {'d', "distance", Action::SetField, Field::Distance},
@@ -34,6 +34,9 @@ constexpr std::array<CommandOption, 14> kOptions = {{
     {'r', "resolution", Action::SetField, Field::Resolution},
     {0, "standard", Action::SetField, Field::Standard},
     {'u', "units", Action::SetField, Field::Units},
+    {0, "pixel-pitch", Action::SetField, Field::PixelPitch},
+    {0, "focal-length", Action::SetField, Field::FocalLength},
+    {0, "hfov", Action::SetField, Field::Hfov},
     {'x', "extended-range", Action::ExtendedRange},
     {'f', "format", Action::SetFormat},
     {'b', "batch", Action::Batch},
@@ -96,12 +99,12 @@ public:
     std::string apply(const CommandOption& o, std::string_view typed, std::string_view value) {
         switch (o.action) {
         case Action::SetField:
-            if (isSizeField(o.field)) {
-                if (options.sizeField && *options.sizeField != o.field)
-                    return "options " + shown(options.sizeOption) + " and " + shown(typed)
-                           + " cannot be used together: give one of " + sizeFieldList();
-                options.sizeField = o.field;
-                options.sizeOption = typed;
+            if (const auto group = fieldGroup(o.field)) {
+                auto& given = options.given[static_cast<size_t>(*group)];
+                if (given && given->field != o.field)
+                    return "options " + shown(given->option) + " and " + shown(typed)
+                           + " cannot be used together: give one of " + groupFieldList(*group);
+                given = Options::Given{o.field, std::string(typed)};
             }
             if (!setField(options.scene, o.field, value)) return invalidValue(typed, value, fieldExpectation(o.field));
             return {};
@@ -171,8 +174,13 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
     if (o.help || o.version || o.batch) return {std::move(o), {}};
     // One scene: it needs its distance, and its level must be one of its standard.
     if (!o.scene.distance) return fail("no distance: give it with -d or --distance");
+    const auto& size = o.given[static_cast<size_t>(FieldGroup::Size)];
     if (o.scene.sizeKind == SizeKind::Level && !resolveLevel(o.scene))
-        return fail(invalidValue(o.sizeOption, o.scene.levelName, levelExpectation(o.scene)));
+        return fail(invalidValue(size->option, o.scene.levelName, levelExpectation(o.scene)));
+    if (const std::string problem = levelWithLensProblem(o.scene); !problem.empty())
+        return fail("options " + shown(size->option) + " and "
+                    + shown(o.given[static_cast<size_t>(FieldGroup::Lens)]->option)
+                    + " cannot be used together: " + problem);
     return {std::move(o), {}};
 }
 
@@ -180,19 +188,25 @@ std::string versionText() { return "vistrane-calc (Vistrane) " + std::string(kVe
 
 std::string helpText() {
     std::string text =
-        R"(Usage: vistrane-calc -d DISTANCE [-s SENSOR] [-t TARGET]
+        R"(Usage: vistrane-calc -d DISTANCE [-s SENSOR | --pixel-pitch UM] [-t TARGET]
                      [-z ZOOM | -p SHARE | -l LEVEL] [-r WxH]
-                     [--standard STANDARD] [-u UNITS] [-x] [-f FORMAT]
+                     [--focal-length MM | --hfov DEGREES] [--standard STD]
+                     [-u UNITS] [-x] [-f FORMAT]
        vistrane-calc -b [OPTIONS] < scenes.csv
 Computes a CCTV camera's lens as the Vistrane window does, and the pixel
-density at the target with the levels of detail it meets.
+density at the target that a real camera gives, with the levels of detail it
+meets.
 
 Scene:
 )"
         + wrapped("  -s, --sensor SENSOR      ",
-                  sensorFormatList(" or ") + " (inch format), or the sensor height in mm from 0.1 to 100 (default "
-                      + std::string(withoutInchMark(sensorFormat(Sensor::Third).name)) + ")")
-        + R"(  -t, --target TARGET      man (1.6 m), car (1.42 m), building (8 m), or a
+                  "an optical format: " + sensorFormatList(" or ") + " (default "
+                      + std::string(withoutInchMark(sensorFormat(Sensor::Third).name))
+                      + "); or the sensor height in mm from 0.1 to 100; or the picture's area on the sensor, "
+                        "WIDTHxHEIGHT in mm (5.57x3.13)")
+        + R"(      --pixel-pitch UM     the pixel pitch in micrometres, 0.1 to 100: the
+                           sensor is the pitch times the resolution
+)" + R"(  -t, --target TARGET      man (1.6 m), car (1.42 m), building (8 m), or a
                            height in metres from 0.001 to 36.4 (default man)
   -d, --distance DISTANCE  metres (40, 40m) or feet (131ft), 0.1 m to 100 km
   -z, --zoom ZOOM          the window's zoom value from 0.01 to 100000: 900
@@ -203,7 +217,13 @@ Scene:
                            density meets it; its name chooses the standard
                            unless --standard is given
   -r, --resolution WxH     the camera's picture in pixels, 1 to 20000 each
-                           (default 1920x1080)
+                           (default 1920x1080); 720x576, 704x576 and 720x480
+                           are shown 4:3
+      --focal-length MM    the camera's own lens, 0.1 to 2999 mm, or a
+                           varifocal range (2.8-12): results at both ends
+      --hfov DEGREES       the data sheet's horizontal angle of view, 1 to 179
+                           (default: the focal length worked out as the
+                           window does)
       --standard STANDARD  iec2025 (IEC 62676-4:2025, the default) or en2014
                            (EN 62676-4:2014/2015, DORI)
   -u, --units UNITS        metric (the default) or imperial (feet, px/ft)
@@ -235,21 +255,27 @@ Levels in px/m:
     text += R"(
 Results: the texts of the window (focal length; vertical and horizontal angle
 in degrees; field height and width; distance; the man's share of the screen),
-or "Out of Range" alone from 3000 mm up; then the pixel density at the target,
-the highest level met, and for each level the focal length that gives it at
-this distance and the greatest distance at which this lens still gives it.
-Numbers are written with a decimal point.
+or "Out of Range" alone from 3000 mm up. Then the camera: the picture takes
+its own shape on the sensor (a format is its diagonal), its lens is the
+window's focal length unless one is given, and it gives the field at the
+target, the density across and up (a level is met only where both meet it),
+the target's share of the picture, and the lens that frames the target as the
+window does; the highest level met, and for each level the focal length that
+gives it at this distance and the greatest distance at which the lens in use
+still gives it. Numbers are written with a decimal point; machine values carry
+seven significant digits, as the inputs do.
 
 JSON: one object per scene, on one line, with "inputs", "lens" (the texts,
-null where none is shown), "values" (the numbers behind them) and "density"
+null where none is shown), "values" (the numbers behind them), "camera",
+"tele" (a varifocal lens's tele end; null values otherwise) and "density"
 (with its "levels").
 )" + wrapped("", "CSV: " + csvColumnsText())
             + R"(
 Batch: the first row names the columns, any of sensor, target, distance, zoom,
-share, level, resolution, standard and units, in any order. Empty cells take
-the command line's values or the defaults. One result row is written per
-scene; a row that cannot be read is reported on standard error with its line
-and field, and left out.
+share, level, resolution, standard, units, pixel_pitch, focal_length and hfov,
+in any order. Empty cells take the command line's values or the defaults. One
+result row is written per scene; a row that cannot be read is reported on
+standard error with its line and field, and left out.
 
 Exit status: 0 when everything was computed, 1 when batch rows were rejected
 or the output could not be written (a file that fills up is cut back to its

@@ -6,6 +6,7 @@
 #include "output_formats.h"
 #include "scene_fields.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,9 +15,13 @@ namespace vistrane::cli {
 
 struct Options {
     Scene scene; // the one scene, or what empty batch cells take
-    // How the size was given: none, or the option as typed ("-z", "--share").
-    std::optional<Field> sizeField;
-    std::string sizeOption;
+    // For each group of fields, the one given and the option as typed ("-z",
+    // "--share"); none where none was.
+    struct Given {
+        Field field;
+        std::string option;
+    };
+    std::array<std::optional<Given>, kFieldGroupCount> given;
     std::optional<Format> format;
     bool batch = false;
     bool help = false;

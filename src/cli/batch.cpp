@@ -214,12 +214,15 @@ private:
         }
         Scene scene = options_.scene;
         bool bad = false;
-        std::string sizeCells;
+        std::array<std::string, kFieldGroupCount> groupCells; // the fields of each group the row gives
         for (std::size_t c = 0; c < record.cellCount; ++c) {
             const std::string_view cell = trimBlanks(block.cell(record, c));
             if (cell.empty()) continue;
             const Field field = columns_[c];
-            if (isSizeField(field)) sizeCells += (sizeCells.empty() ? "" : ", ") + std::string(fieldName(field));
+            if (const auto group = fieldGroup(field)) {
+                std::string& cells = groupCells[static_cast<size_t>(*group)];
+                cells += (cells.empty() ? "" : ", ") + std::string(fieldName(field));
+            }
             if (!setField(scene, field, cell)) {
                 lineMessage(done.messages, record.line,
                             std::string(fieldName(field)) + ": invalid value " + shown(cell) + ": expected "
@@ -227,12 +230,18 @@ private:
                 bad = true;
             }
         }
-        if (sizeCells.find(',') != std::string::npos) {
-            lineMessage(done.messages, record.line, sizeCells + ": give only one of " + sizeFieldList());
-            bad = true;
-        }
+        for (int g = 0; g < kFieldGroupCount; ++g)
+            if (groupCells[static_cast<size_t>(g)].find(',') != std::string::npos) {
+                lineMessage(done.messages, record.line,
+                            groupCells[static_cast<size_t>(g)] + ": give only one of " + groupFieldList(FieldGroup(g)));
+                bad = true;
+            }
         if (!bad && !scene.distance) {
             lineMessage(done.messages, record.line, "distance: missing, and no --distance given");
+            bad = true;
+        }
+        if (const std::string problem = levelWithLensProblem(scene); !bad && !problem.empty()) {
+            lineMessage(done.messages, record.line, "level: " + problem);
             bad = true;
         }
         int level = -1;

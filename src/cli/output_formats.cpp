@@ -3,6 +3,7 @@
 
 #include "csv.h"
 
+#include "core/calc/camera_texts.h"
 #include "core/calc/lens_calculation.h"
 #include "core/calc/result_texts.h"
 
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace vistrane::cli {
@@ -19,19 +21,23 @@ namespace {
 
 constexpr std::string_view kSeparator = ".";
 
-// The shortest text that reads back as the same value.
+// The shortest text that reads back as the same value. Figures carry the
+// precision of the inputs, seven significant digits: each is written as the
+// single nearest to it, so 674.99998994 is 675.
 template <typename T>
 void appendNumber(std::string& out, T value) {
     std::array<char, 32> buf;
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    std::to_chars_result r;
+    if constexpr (std::is_floating_point_v<T>)
+        r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<float>(value));
+    else
+        r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     out.append(buf.data(), r.ptr);
 }
 
 void appendInt(std::string& out, int value) { appendNumber(out, value); }
 
-const DensityLevel* levelMet(const DensityResults& d) {
-    return d.levelMet < 0 ? nullptr : d.levels[static_cast<size_t>(d.levelMet)].level;
-}
+TextUnits units(const SceneResults& r) { return {r.lens.metric, r.lens.extendedRange, kSeparator}; }
 
 // ---- text
 
@@ -118,12 +124,58 @@ private:
 };
 
 // The JSON object a column belongs to.
-enum class Section { Inputs, Lens, Values, Density };
+enum class Section { Inputs, Lens, Values, Camera, Tele, Density };
 
 std::string_view sectionName(Section section) {
-    constexpr std::array<std::string_view, 4> kNames = {"inputs", "lens", "values", "density"};
+    constexpr std::array<std::string_view, 6> kNames = {"inputs", "lens", "values", "camera", "tele", "density"};
     return kNames[static_cast<size_t>(section)];
 }
+
+// A writer of one end of the lens's range (0: the lens in use, or a
+// varifocal lens's wide end; 1: its tele end), as a column's writer: the
+// end's value, or none where the lens has no such end.
+template <int End, class Write>
+constexpr auto atEnd(Write write) {
+    return [write](auto& c, const SceneResults& r) {
+        if (End < r.camera.viewCount)
+            write(c, r, r.camera.views[End]);
+        else
+            c.none();
+    };
+}
+
+// What each end of the lens gives.
+constexpr auto kViewFocalLength = [](auto& c, const SceneResults& r, const CameraView& v) {
+    c.ownText([&](std::string& out) { appendFocalLengthText(out, roundedFocalLength(v.focalLength), units(r)); });
+};
+constexpr auto kViewFocalLengthMm = [](auto& c, const SceneResults&, const CameraView& v) { c.number(v.focalLength); };
+constexpr auto kViewFieldWidth = [](auto& c, const SceneResults& r, const CameraView& v) {
+    c.ownText([&](std::string& out) { appendFieldSide(out, v.fieldWidth, units(r)); });
+};
+constexpr auto kViewFieldHeight = [](auto& c, const SceneResults& r, const CameraView& v) {
+    c.ownText([&](std::string& out) { appendFieldSide(out, v.fieldHeight, units(r)); });
+};
+constexpr auto kViewFieldWidthM = [](auto& c, const SceneResults&, const CameraView& v) { c.number(v.fieldWidth); };
+constexpr auto kViewFieldHeightM = [](auto& c, const SceneResults&, const CameraView& v) { c.number(v.fieldHeight); };
+constexpr auto kViewHorizontalDensity = [](auto& c, const SceneResults& r, const CameraView& v) {
+    c.ownText([&](std::string& out) { appendDensity(out, v.horizontalDensity, units(r)); });
+};
+constexpr auto kViewHorizontalDensityPxM = [](auto& c, const SceneResults&, const CameraView& v) {
+    c.number(v.horizontalDensity);
+};
+constexpr auto kViewVerticalDensity = [](auto& c, const SceneResults& r, const CameraView& v) {
+    c.ownText([&](std::string& out) { appendDensity(out, v.verticalDensity, units(r)); });
+};
+constexpr auto kViewVerticalDensityPxM = [](auto& c, const SceneResults&, const CameraView& v) {
+    c.number(v.verticalDensity);
+};
+constexpr auto kViewTargetShare = [](auto& c, const SceneResults&, const CameraView& v) { c.number(v.targetShare); };
+constexpr auto kViewLevelMet = [](auto& c, const SceneResults& r, const CameraView& v) {
+    if (v.levelMet < 0)
+        c.none();
+    else
+        c.text(r.camera.levels()[static_cast<size_t>(v.levelMet)].name);
+};
 
 bool inRange(const SceneResults& r) { return !r.results.outOfRange; }
 
@@ -152,12 +204,12 @@ constexpr std::tuple kColumns = {
     Column{Section::Inputs, "resolution", "resolution",
            [](auto& c, const SceneResults& r) {
                c.ownText([&](std::string& out) {
-                   appendInt(out, r.resolution.width);
+                   appendInt(out, r.resolution().width);
                    out += 'x';
-                   appendInt(out, r.resolution.height);
+                   appendInt(out, r.resolution().height);
                });
            }},
-    Column{Section::Inputs, "standard", "standard", [](auto& c, const SceneResults& r) { c.text(standardKey(r.standard)); }},
+    Column{Section::Inputs, "standard", "standard", [](auto& c, const SceneResults& r) { c.text(standardKey(r.standard())); }},
     Column{Section::Inputs, "units", "units", [](auto& c, const SceneResults& r) { c.text(unitsKey(r.lens.metric)); }},
     Column{Section::Inputs, "extended_range", "", [](auto& c, const SceneResults& r) { c.flag(r.lens.extendedRange); }},
     Column{Section::Lens, "out_of_range", "out_of_range", [](auto& c, const SceneResults& r) { c.flag(!inRange(r)); }},
@@ -188,23 +240,50 @@ constexpr std::tuple kColumns = {
            [](auto& c, const SceneResults& r) { c.number(when(inRange(r), r.results.fieldWidth)); }},
     Column{Section::Values, "percent", "",
            [](auto& c, const SceneResults& r) { c.number(inRange(r) ? r.results.percent : std::nullopt); }},
-    Column{Section::Density, "standard", "", [](auto& c, const SceneResults& r) { c.text(standardName(r.standard)); }},
-    Column{Section::Density, "density", "density",
+    Column{Section::Camera, "sensor", "camera_sensor",
            [](auto& c, const SceneResults& r) {
                c.ownText([&](std::string& out) {
-                   appendDensity(out, r.density.pixelsPerMetre, r.lens.metric, kSeparator);
+                   out += decimalText(r.camera.sensor.width);
+                   out += 'x';
+                   out += decimalText(r.camera.sensor.height);
                });
            }},
-    Column{Section::Density, "px_per_m", "density_px_m",
-           [](auto& c, const SceneResults& r) { c.number(r.density.pixelsPerMetre); }},
-    Column{Section::Density, "level_met", "level_met",
+    Column{Section::Camera, "lens", "lens", [](auto& c, const SceneResults& r) { c.text(lensKey(r.camera.lens)); }},
+    Column{Section::Camera, "framing_focal_length", "framing_focal_length",
            [](auto& c, const SceneResults& r) {
-               const DensityLevel* met = levelMet(r.density);
-               if (met)
-                   c.text(met->name);
-               else
-                   c.none();
+               c.ownText([&](std::string& out) { appendFocalLengthText(out, r.camera.framingLens, units(r)); });
            }},
+    Column{Section::Camera, "framing_focal_length_mm", "framing_focal_length_mm",
+           [](auto& c, const SceneResults& r) { c.number(r.camera.framingLens.focalLength); }},
+    Column{Section::Camera, "focal_length", "camera_focal_length", atEnd<0>(kViewFocalLength)},
+    Column{Section::Camera, "focal_length_mm", "camera_focal_length_mm", atEnd<0>(kViewFocalLengthMm)},
+    Column{Section::Camera, "field_width", "", atEnd<0>(kViewFieldWidth)},
+    Column{Section::Camera, "field_height", "", atEnd<0>(kViewFieldHeight)},
+    Column{Section::Camera, "field_width_m", "camera_field_width_m", atEnd<0>(kViewFieldWidthM)},
+    Column{Section::Camera, "field_height_m", "camera_field_height_m", atEnd<0>(kViewFieldHeightM)},
+    Column{Section::Camera, "density_h", "density_h", atEnd<0>(kViewHorizontalDensity)},
+    Column{Section::Camera, "density_h_px_m", "density_h_px_m", atEnd<0>(kViewHorizontalDensityPxM)},
+    Column{Section::Camera, "density_v", "density_v", atEnd<0>(kViewVerticalDensity)},
+    Column{Section::Camera, "density_v_px_m", "density_v_px_m", atEnd<0>(kViewVerticalDensityPxM)},
+    Column{Section::Camera, "target_share_percent", "target_share_percent", atEnd<0>(kViewTargetShare)},
+    Column{Section::Tele, "focal_length", "tele_focal_length", atEnd<1>(kViewFocalLength)},
+    Column{Section::Tele, "focal_length_mm", "tele_focal_length_mm", atEnd<1>(kViewFocalLengthMm)},
+    Column{Section::Tele, "field_width_m", "tele_field_width_m", atEnd<1>(kViewFieldWidthM)},
+    Column{Section::Tele, "field_height_m", "tele_field_height_m", atEnd<1>(kViewFieldHeightM)},
+    Column{Section::Tele, "density_h_px_m", "tele_density_h_px_m", atEnd<1>(kViewHorizontalDensityPxM)},
+    Column{Section::Tele, "density_v_px_m", "tele_density_v_px_m", atEnd<1>(kViewVerticalDensityPxM)},
+    Column{Section::Tele, "target_share_percent", "tele_target_share_percent", atEnd<1>(kViewTargetShare)},
+    Column{Section::Tele, "level_met", "tele_level_met", atEnd<1>(kViewLevelMet)},
+    Column{Section::Density, "standard", "", [](auto& c, const SceneResults& r) { c.text(standardName(r.standard())); }},
+    // The density that decides the level: the lower of the two, with the
+    // lens in use (a varifocal lens's wide end).
+    Column{Section::Density, "density", "density",
+           [](auto& c, const SceneResults& r) {
+               c.ownText([&](std::string& out) { appendDensity(out, r.camera.views[0].density(), units(r)); });
+           }},
+    Column{Section::Density, "px_per_m", "density_px_m",
+           [](auto& c, const SceneResults& r) { c.number(r.camera.views[0].density()); }},
+    Column{Section::Density, "level_met", "level_met", atEnd<0>(kViewLevelMet)},
 };
 
 // The columns of each level: in JSON an object of the density's "levels",
@@ -213,36 +292,52 @@ template <class Write>
 struct LevelColumn {
     std::string_view json;
     std::optional<std::string_view> csvSuffix; // none: not in CSV
-    Write write;                               // (cell, results, level row)
+    Write write;                               // (cell, results, level index)
 };
 template <class Write>
 LevelColumn(std::string_view, std::optional<std::string_view>, Write) -> LevelColumn<Write>;
 
+const DensityLevel& levelOf(const SceneResults& r, size_t i) { return r.camera.levels()[i]; }
+
+// A greatest distance with one end of the lens, or none.
+template <int End>
+constexpr auto kGreatestDistance = [](auto& c, const SceneResults& r, size_t i) {
+    if (End >= r.camera.viewCount) return c.none();
+    c.ownText([&](std::string& out) { appendDistance(out, r.camera.views[End].greatestDistance[i], units(r)); });
+};
+template <int End>
+constexpr auto kGreatestDistanceM = [](auto& c, const SceneResults& r, size_t i) {
+    if (End >= r.camera.viewCount) return c.none();
+    c.number(r.camera.views[End].greatestDistance[i]);
+};
+
 constexpr std::tuple kLevelColumns = {
-    LevelColumn{"name", "", [](auto& c, const SceneResults&, const LevelRow& row) { c.text(row.level->name); }},
+    LevelColumn{"name", "", [](auto& c, const SceneResults& r, size_t i) { c.text(levelOf(r, i).name); }},
     LevelColumn{"density", std::nullopt,
-                [](auto& c, const SceneResults& r, const LevelRow& row) {
+                [](auto& c, const SceneResults& r, size_t i) {
                     c.ownText([&](std::string& out) {
-                        appendDensity(out, row.level->pixelsPerMetre, r.lens.metric, kSeparator);
+                        appendDensity(out, storeSingle(levelOf(r, i).pixelsPerMetre), units(r));
                     });
                 }},
     LevelColumn{"px_per_m", std::nullopt,
-                [](auto& c, const SceneResults&, const LevelRow& row) { c.number(row.level->pixelsPerMetre); }},
-    LevelColumn{"met", std::nullopt, [](auto& c, const SceneResults&, const LevelRow& row) { c.flag(row.met); }},
+                [](auto& c, const SceneResults& r, size_t i) { c.number(levelOf(r, i).pixelsPerMetre); }},
+    LevelColumn{"met", std::nullopt,
+                [](auto& c, const SceneResults& r, size_t i) { c.flag(r.camera.views[0].meets(int(i))); }},
+    LevelColumn{"met_tele", std::nullopt,
+                [](auto& c, const SceneResults& r, size_t i) {
+                    if (r.camera.viewCount < 2) return c.none();
+                    c.flag(r.camera.views[1].meets(int(i)));
+                }},
     LevelColumn{"focal_length", "_focal_length",
-                [](auto& c, const SceneResults&, const LevelRow& row) {
-                    c.ownText([&](std::string& out) { appendLevelFocalLength(out, row, kSeparator); });
+                [](auto& c, const SceneResults& r, size_t i) {
+                    c.ownText([&](std::string& out) { appendFocalLengthText(out, r.camera.levelLens[i], units(r)); });
                 }},
     LevelColumn{"focal_length_mm", std::nullopt,
-                [](auto& c, const SceneResults&, const LevelRow& row) { c.number(row.focalLength); }},
-    LevelColumn{"greatest_distance", "_greatest_distance",
-                [](auto& c, const SceneResults& r, const LevelRow& row) {
-                    c.ownText([&](std::string& out) {
-                        appendGreatestDistance(out, row.greatestDistance, r.lens.metric, kSeparator);
-                    });
-                }},
-    LevelColumn{"greatest_distance_m", std::nullopt,
-                [](auto& c, const SceneResults&, const LevelRow& row) { c.number(row.greatestDistance); }},
+                [](auto& c, const SceneResults& r, size_t i) { c.number(r.camera.levelLens[i].focalLength); }},
+    LevelColumn{"greatest_distance", "_greatest_distance", kGreatestDistance<0>},
+    LevelColumn{"greatest_distance_m", std::nullopt, kGreatestDistanceM<0>},
+    LevelColumn{"greatest_distance_tele", "_greatest_distance_tele", kGreatestDistance<1>},
+    LevelColumn{"greatest_distance_tele_m", std::nullopt, kGreatestDistanceM<1>},
 };
 
 template <class Columns, class F>
@@ -266,37 +361,63 @@ void appendText(std::string& out, const SceneResults& r) {
         appendLine(out, "Distance", t.distance);
         if (t.percent) appendLine(out, "Share of screen", *t.percent);
     }
-    const DensityResults& d = r.density;
-    const bool metric = r.lens.metric;
-    appendLine(out, "Standard", standardName(r.standard));
-    appendLine(out, "Resolution", resolutionKey(r.resolution));
-    appendLine(out, "Pixel density", formatDensity(d.pixelsPerMetre, metric, kSeparator));
-    const DensityLevel* met = levelMet(d);
-    appendLine(out, "Level met", met ? met->name : "None");
+
+    // The camera: with a varifocal lens each figure at both ends, "wide / tele".
+    const CameraResults& c = r.camera;
+    const CameraTexts t = formatCamera(c, units(r));
+    const auto ends = [&](auto text) {
+        std::string both = text(t.views[0], c.views[0]);
+        if (c.viewCount == 2) both += " / " + text(t.views[1], c.views[1]);
+        return both;
+    };
+    appendLine(out, "Camera sensor",
+               t.sensorWidth + " x " + t.sensorHeight + ", pixels " + t.pixelWidth + " x " + t.pixelHeight);
+    std::string lens = ends([](const CameraViewTexts& v, const CameraView&) { return v.focalLength; });
+    if (c.lens == LensKind::MainWindow) lens += " (the main window's)";
+    if (c.lens == LensKind::Angle) lens += " (equivalent)";
+    appendLine(out, "Lens in use", lens);
+    appendLine(out, "Camera field",
+               ends([](const CameraViewTexts& v, const CameraView&) { return v.fieldWidth + " x " + v.fieldHeight; }));
+    appendLine(out, "Angle of view", ends([](const CameraViewTexts& v, const CameraView&) {
+                   return v.horizontalAngle + " x " + v.verticalAngle;
+               }));
+    appendLine(out, "Density across",
+               ends([](const CameraViewTexts& v, const CameraView&) { return v.horizontalDensity; }));
+    appendLine(out, "Density up", ends([](const CameraViewTexts& v, const CameraView&) { return v.verticalDensity; }));
+    appendLine(out, "Share of picture", ends([](const CameraViewTexts& v, const CameraView& view) {
+                   return v.targetShare + (view.targetCutOff() ? " (cut off)" : "");
+               }));
+    appendLine(out, "Framing lens", t.framingLens);
+    appendLine(out, "Standard", standardName(r.standard()));
+    appendLine(out, "Resolution", resolutionKey(r.resolution()));
+    appendLine(out, "Level met", ends([&](const CameraViewTexts&, const CameraView& view) {
+                   return std::string(view.levelMet < 0 ? "None" : c.levels()[size_t(view.levelMet)].name);
+               }));
 
     // The table of levels, each column as wide as its widest cell.
-    constexpr int kColumns = 5;
-    using Cells = std::array<std::string, kColumns>;
+    const bool twoEnds = c.viewCount == 2;
+    const size_t columns = twoEnds ? 6 : 5;
+    using Cells = std::array<std::string, 6>;
     std::array<Cells, kMaxDensityLevels + 1> table;
-    table[0] = {"Level", "Density", "Met", "Focal length", "Greatest distance"};
-    const auto rows = d.rows();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const LevelRow& row = rows[i];
-        table[i + 1] = {std::string(row.level->name), formatDensity(row.level->pixelsPerMetre, metric, kSeparator),
-                        row.met ? "yes" : "no", formatLevelFocalLength(row, kSeparator),
-                        formatGreatestDistance(row.greatestDistance, metric, kSeparator)};
+    table[0] = {"Level",         "Density", "Met", "Focal length", twoEnds ? "Greatest, wide" : "Greatest distance",
+                "Greatest, tele"};
+    for (size_t i = 0; i < size_t(c.levelCount); ++i) {
+        const bool wide = c.views[0].meets(int(i));
+        const bool tele = twoEnds && c.views[1].meets(int(i));
+        table[i + 1] = {std::string(c.levels()[i].name),       t.levelDensity[i],
+                        wide ? "yes" : (tele ? "tele" : "no"), t.levelLens[i],
+                        t.views[0].greatestDistance[i],        t.views[1].greatestDistance[i]};
     }
-    std::array<size_t, kColumns> width{};
-    for (size_t i = 0; i <= rows.size(); ++i)
-        for (int c = 0; c < kColumns; ++c)
-            width[static_cast<size_t>(c)] =
-                std::max(width[static_cast<size_t>(c)], table[i][static_cast<size_t>(c)].size());
+    std::array<size_t, 6> width{};
+    for (size_t i = 0; i <= size_t(c.levelCount); ++i)
+        for (size_t col = 0; col < columns; ++col)
+            width[col] = std::max(width[col], table[i][col].size());
     out += '\n';
-    for (size_t i = 0; i <= rows.size(); ++i) {
-        for (int c = 0; c < kColumns; ++c) {
-            const std::string& cell = table[i][static_cast<size_t>(c)];
+    for (size_t i = 0; i <= size_t(c.levelCount); ++i) {
+        for (size_t col = 0; col < columns; ++col) {
+            const std::string& cell = table[i][col];
             out += cell;
-            if (c + 1 < kColumns) out.append(width[static_cast<size_t>(c)] - cell.size() + 2, ' ');
+            if (col + 1 < columns) out.append(width[col] - cell.size() + 2, ' ');
         }
         out += '\n';
     }
@@ -320,12 +441,12 @@ void appendJson(std::string& out, const SceneResults& r) {
     });
     key(out, "levels");
     out += '[';
-    for (const LevelRow& row : r.density.rows()) {
+    for (size_t i = 0; i < size_t(r.camera.levelCount); ++i) {
         if (out.back() != '[') out += ',';
         out += '{';
         forEach(kLevelColumns, [&](const auto& column) {
             key(out, column.json);
-            column.write(cell, r, row);
+            column.write(cell, r, i);
         });
         out += '}';
     }
@@ -356,12 +477,11 @@ void appendCsvRow(std::string& out, const SceneResults& r) {
         column.write(cell, r);
         first = false;
     });
-    const auto rows = r.density.rows();
     for (size_t i = 0; i < kMaxDensityLevels; ++i)
         forEach(kLevelColumns, [&](const auto& column) {
             if (!column.csvSuffix) return;
             out += ',';
-            if (i < rows.size()) column.write(cell, r, rows[i]);
+            if (i < size_t(r.camera.levelCount)) column.write(cell, r, i);
         });
     out += '\n';
 }

@@ -6,9 +6,10 @@
 #include "core/calc/lens_calculation.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vistrane::cli {
@@ -20,7 +21,7 @@ struct FieldText {
 };
 
 constexpr std::array<FieldText, kFieldCount> kFields = {{
-    {"sensor", " or a sensor height from 0.1 to 100 (mm)"}, // after the formats
+    {"sensor", ", a sensor height from 0.1 to 100 (mm) or WIDTHxHEIGHT in mm: 5.57x3.13"}, // after the formats
     {"target", "man, car, building or a target height from 0.001 to 36.4 (metres)"},
     {"distance", "a distance from 0.1 to 100000 metres: 40, 40m or 131ft"},
     {"zoom", "a zoom value from 0.01 to 100000 (900 fills the screen height)"},
@@ -29,19 +30,12 @@ constexpr std::array<FieldText, kFieldCount> kFields = {{
     {"resolution", "WIDTHxHEIGHT, each from 1 to 20000 pixels: 1920x1080"},
     {"standard", "iec2025 or en2014"},
     {"units", "metric or imperial"},
+    {"pixel_pitch", "a pixel pitch from 0.1 to 100 (micrometres)"},
+    {"focal_length", "a focal length from 0.1 to 2999 (mm), or a varifocal range: 2.8-12"},
+    {"hfov", "a horizontal angle of view from 1 to 179 (degrees)"},
 }};
 
-// A plain decimal number, written the same whatever the locale: digits, a
-// point, an exponent; no sign, no infinity.
-std::optional<double> parseNumber(std::string_view text) {
-    if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    // from_chars reads "inf" and "nan"; only digits may start a number here.
-    if (!(text.front() == '.' || (text.front() >= '0' && text.front() <= '9'))) return std::nullopt;
-    return value;
-}
+constexpr ValueRange kAnyNumber{0.0, std::numeric_limits<double>::max()};
 
 // The names of `items`, apart by commas, the last two by `last`.
 template <class Range, class Name>
@@ -57,26 +51,58 @@ std::string listOf(const Range& items, Name name, std::string_view last) {
     return list;
 }
 
-std::optional<double> numberIn(std::string_view text, double low, double high) {
-    const auto value = parseNumber(text);
-    if (!value || *value < low || *value > high) return std::nullopt;
-    return value;
-}
-
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && equalsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
+// A format (1/3" is how they are written; the inch mark may be left out),
+// a height, or the picture's area, all in mm.
 bool setSensor(Scene& s, std::string_view text) {
-    // 1/3" is how the formats are written; the inch mark may be left out.
-    for (const SensorFormat& known : kSensorFormats)
-        if (known.mainWindowHeight != 0.0f && withoutInchMark(text) == withoutInchMark(known.name)) {
-            s.sensorHeight = known.mainWindowHeight;
-            return true;
-        }
-    const auto mm = numberIn(text, kMinSensorHeight, kMaxSensorHeight);
-    if (!mm) return false;
-    s.sensorHeight = storeSingle(*mm);
+    if (const auto format = sensorFromName(text)) {
+        s.sensor = {SensorKind::Format, *format};
+        return true;
+    }
+    if (const auto height = readDecimal(text, kSensorSideRange)) {
+        s.sensor.kind = SensorKind::Height;
+        s.sensor.height = *height;
+        return true;
+    }
+    if (const auto size = readPair(text, 'x', kSensorSideRange)) {
+        s.sensor.kind = SensorKind::Custom;
+        std::tie(s.sensor.customWidth, s.sensor.customHeight) = *size;
+        return true;
+    }
+    return false;
+}
+
+bool setPixelPitch(Scene& s, std::string_view text) {
+    const auto pitch = readDecimal(text, kPixelPitchRange);
+    if (!pitch) return false;
+    s.sensor.kind = SensorKind::Pitch;
+    s.sensor.pitch = *pitch;
+    return true;
+}
+
+// A focal length, or a varifocal range from its wide end to its tele end.
+bool setFocalLength(Scene& s, std::string_view text) {
+    if (const auto focal = readDecimal(text, kFocalLengthRange)) {
+        s.lens.kind = LensKind::Focal;
+        s.lens.focalLength = *focal;
+        return true;
+    }
+    if (const auto range = readPair(text, '-', kFocalLengthRange)) {
+        s.lens.kind = LensKind::Varifocal;
+        std::tie(s.lens.wide, s.lens.tele) = *range;
+        return true;
+    }
+    return false;
+}
+
+bool setAngle(Scene& s, std::string_view text) {
+    const auto angle = readDecimal(text, kAngleRange);
+    if (!angle) return false;
+    s.lens.kind = LensKind::Angle;
+    s.lens.horizontalAngle = *angle;
     return true;
 }
 
@@ -92,7 +118,7 @@ bool setTarget(Scene& s, std::string_view text) {
             s.man = target == Target::Man;
             return true;
         }
-    const auto metres = parseNumber(text);
+    const auto metres = readDecimal(text, kAnyNumber);
     if (!metres) return false;
     // The window's targets are 16-bit codes of their height x 900; a height
     // that gives no positive code does not fit.
@@ -111,7 +137,7 @@ bool setDistance(Scene& s, std::string_view text) {
     } else if (endsWithIgnoringCase(text, "m")) {
         text.remove_suffix(1);
     }
-    const auto value = parseNumber(trimBlanks(text));
+    const auto value = readDecimal(text, kAnyNumber);
     if (!value) return false;
     const double metres = *value / perMetre;
     if (metres < kMinDistance || metres > kMaxDistance) return false;
@@ -121,7 +147,7 @@ bool setDistance(Scene& s, std::string_view text) {
 
 bool setSize(Scene& s, SizeKind kind, std::string_view text) {
     const auto value =
-        kind == SizeKind::Zoom ? numberIn(text, kMinZoom, kMaxZoom) : numberIn(text, kMinShare, kMaxShare);
+        readDecimal(text, kind == SizeKind::Zoom ? ValueRange{kMinZoom, kMaxZoom} : ValueRange{kMinShare, kMaxShare});
     if (!value) return false;
     s.sizeKind = kind;
     s.sizeValue = *value;
@@ -139,11 +165,37 @@ std::string fieldExpectation(Field field) {
     return std::string(text);
 }
 
-bool isSizeField(Field field) { return field == Field::Zoom || field == Field::Share || field == Field::Level; }
+std::optional<FieldGroup> fieldGroup(Field field) {
+    switch (field) {
+    case Field::Zoom:
+    case Field::Share:
+    case Field::Level: return FieldGroup::Size;
+    case Field::Sensor:
+    case Field::PixelPitch: return FieldGroup::Sensor;
+    case Field::FocalLength:
+    case Field::Hfov: return FieldGroup::Lens;
+    default: return std::nullopt;
+    }
+}
 
-std::string sizeFieldList() {
-    constexpr std::array kSizeFields = {Field::Zoom, Field::Share, Field::Level};
-    return listOf(kSizeFields, fieldName, " and ");
+std::string groupFieldList(FieldGroup group) {
+    std::vector<Field> fields;
+    for (int i = 0; i < kFieldCount; ++i)
+        if (fieldGroup(Field(i)) == group) fields.push_back(Field(i));
+    return listOf(fields, fieldName, " and ");
+}
+
+std::string levelWithLensProblem(const Scene& s) {
+    if (s.sizeKind != SizeKind::Level || s.lens.kind == LensKind::MainWindow) return {};
+    return "a level's zoom is found with the main window's lens: give no " + groupFieldList(FieldGroup::Lens)
+           + " with it";
+}
+
+Single mainWindowSensorHeight(const Scene& s) {
+    if (s.sensor.kind == SensorKind::Format)
+        if (const Single own = sensorFormat(s.sensor.format).mainWindowHeight; own != 0.0f) return own;
+    if (s.sensor.kind == SensorKind::Height) return storeSingle(s.sensor.height);
+    return storeSingle(sensorArea(s.sensor, s.resolution, 0.0f).height);
 }
 
 std::string fieldList() {
@@ -151,13 +203,9 @@ std::string fieldList() {
         kFields, [](const FieldText& f) { return f.name; }, ", ");
 }
 
-// The main window's formats: the only ones with a height of its own.
 std::string sensorFormatList(std::string_view last) {
-    std::vector<std::string_view> names;
-    for (const SensorFormat& f : kSensorFormats)
-        if (f.mainWindowHeight != 0.0f) names.push_back(withoutInchMark(f.name));
     return listOf(
-        names, [](std::string_view name) { return name; }, last);
+        kSensorFormats, [](const SensorFormat& f) { return withoutInchMark(f.name); }, last);
 }
 
 std::string_view withoutInchMark(std::string_view format) {
@@ -206,6 +254,9 @@ bool setField(Scene& s, Field field, std::string_view text) {
                 return true;
             }
         return false;
+    case Field::PixelPitch: return setPixelPitch(s, text);
+    case Field::FocalLength: return setFocalLength(s, text);
+    case Field::Hfov: return setAngle(s, text);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 // the same names, the same value forms and the same checks for both.
 #pragma once
 
+#include "core/calc/camera.h"
 #include "core/calc/controls.h"
 #include "core/calc/pixel_density.h"
 #include "core/calc/values.h"
@@ -20,11 +21,18 @@ enum class SizeKind {
     Level, // the zoom that just meets a level of detail at the resolution
 };
 
+inline constexpr SensorChoice kDefaultCliSensor{SensorKind::Format, Sensor::Third};
+
 struct Scene {
-    Single sensorHeight = kDefaultSensorHeight; // mm
-    Int16 targetSize = kDefaultTargetSize;      // height in metres x 900
-    bool man = true;                            // the man's share of the screen is shown
-    std::optional<Single> distance;             // metres; there is no default
+    // A format, a sensor height, a custom size or a pixel pitch. The main
+    // window's lens is worked out on it: on 1/4", 1/3" and 1/2" with the
+    // main window's own heights, on any other sensor with the height of the
+    // picture on it.
+    SensorChoice sensor = kDefaultCliSensor;
+    LensChoice lens;                       // the main window's lens unless one is given
+    Int16 targetSize = kDefaultTargetSize; // height in metres x 900
+    bool man = true;                       // the man's share of the screen is shown
+    std::optional<Single> distance;        // metres; there is no default
     SizeKind sizeKind = SizeKind::Zoom;
     double sizeValue = 900; // zoom or share
     // A level's name as typed; it is looked up in the scene's standard only
@@ -38,8 +46,29 @@ struct Scene {
 };
 
 // The fields, in the order the batch columns and the messages name them.
-enum class Field { Sensor, Target, Distance, Zoom, Share, Level, Resolution, Standard, Units };
-inline constexpr int kFieldCount = 9;
+enum class Field {
+    Sensor,
+    Target,
+    Distance,
+    Zoom,
+    Share,
+    Level,
+    Resolution,
+    Standard,
+    Units,
+    PixelPitch,
+    FocalLength,
+    Hfov,
+};
+inline constexpr int kFieldCount = 12;
+
+// Fields that say the same thing in other ways: a scene takes one of each.
+enum class FieldGroup {
+    Size,   // zoom, share and level: the target's size on the screen
+    Sensor, // sensor and pixel_pitch
+    Lens,   // focal_length and hfov
+};
+inline constexpr int kFieldGroupCount = 3;
 
 // "sensor", "target" ...: the batch column and the long option.
 std::string_view fieldName(Field field);
@@ -47,14 +76,15 @@ std::string_view fieldName(Field field);
 std::optional<Field> fieldFromName(std::string_view name);
 // What a valid value looks like, for the messages.
 std::string fieldExpectation(Field field);
-// Zoom, share and level each give the target's size on the screen: a scene
-// takes one of them.
-bool isSizeField(Field field);
+std::optional<FieldGroup> fieldGroup(Field field);
 // "zoom, share and level".
-std::string sizeFieldList();
+std::string groupFieldList(FieldGroup group);
+// A level is met at the zoom found with the main window's lens: nothing
+// when the scene can have one, else why not.
+std::string levelWithLensProblem(const Scene& scene);
 // "sensor, target, ..., units".
 std::string fieldList();
-// The sensor formats without their inch marks: "1/4, 1/3 or 1/2" (with
+// The sensor formats without their inch marks: "1/4, 1/3, ... or 1" (with
 // `last` " or ").
 std::string sensorFormatList(std::string_view last);
 // A sensor format as typed: 1/3 for 1/3".
@@ -78,9 +108,11 @@ std::optional<int> resolveLevel(Scene& scene);
 // What a level's name may be, for the messages.
 std::string levelExpectation(const Scene& scene);
 
+// The sensor height the main window's lens is worked out with.
+Single mainWindowSensorHeight(const Scene& scene);
+
 // Input ranges: they keep every calculation clear of a floating-point fault.
-inline constexpr double kMinSensorHeight = 0.1; // mm
-inline constexpr double kMaxSensorHeight = 100.0;
+// Sensor sides, pixel pitches, focal lengths and angles: camera.h.
 inline constexpr double kMinDistance = 0.1; // metres
 inline constexpr double kMaxDistance = 100000.0;
 inline constexpr double kMinZoom = 0.01;

@@ -6,32 +6,25 @@
 namespace vistrane::cli {
 namespace {
 
-LensInputs lensInputs(const Scene& s, Single zoom) {
-    LensInputs in;
-    in.targetSize = s.targetSize;
-    in.zoomValue = zoom;
-    in.distance = *s.distance;
-    in.sensorHeight = s.sensorHeight;
-    in.metric = s.metric;
-    in.extendedRange = s.extendedRange;
-    in.man = s.man;
+CameraInputs cameraInputs(const Scene& s, Single zoom) {
+    CameraInputs in;
+    in.scene.targetSize = s.targetSize;
+    in.scene.zoomValue = zoom;
+    in.scene.distance = *s.distance;
+    in.scene.sensorHeight = mainWindowSensorHeight(s);
+    in.scene.metric = s.metric;
+    in.scene.extendedRange = s.extendedRange;
+    in.scene.man = s.man;
+    in.sensor = s.sensor;
+    in.resolution = s.resolution;
+    in.lens = s.lens;
+    in.standard = s.standard;
     return in;
 }
 
-DensityInputs densityInputs(const Scene& s, Single fieldHeight) {
-    return {fieldHeight, *s.distance, s.sensorHeight, s.resolution.height, s.standard};
-}
-
-// Whether the level is met at this zoom, by the very calculations that show it.
+// Whether the level is met at this zoom, by the very calculation that shows it.
 bool meetsLevel(const Scene& s, int levelIndex, Single zoom) {
-    LensInputs in;
-    in.targetSize = s.targetSize;
-    in.zoomValue = zoom;
-    in.distance = 1.0f; // the field height depends on the target and zoom alone
-    in.sensorHeight = s.sensorHeight;
-    const DensityInputs d{calculateLensWithoutPicture(in).fieldHeight, 1.0f, s.sensorHeight, s.resolution.height,
-                          s.standard};
-    return calculateDensity(d).levels[static_cast<size_t>(levelIndex)].met;
+    return calculateCamera(cameraInputs(s, zoom)).views[0].meets(levelIndex);
 }
 
 } // namespace
@@ -42,14 +35,17 @@ Single sceneZoom(const Scene& s, int levelIndex) {
     case SizeKind::Share: return storeSingle(s.sizeValue * kZoomPerPercent);
     case SizeKind::Level: break;
     }
-    // The density is the picture height over the field height, and the field
-    // height the target's code over the zoom: the level's zoom is code x
-    // level density / picture height. Its single may fall a hair short of the
-    // level, and the one below may still meet it: step to the smallest single
-    // zoom that meets it.
+    // With the main window's lens the density grows with the zoom: the lens
+    // is distance x zoom x main window's sensor height / target code, and the
+    // density that lens over distance x the larger side of a pixel. The
+    // level's zoom is its density x code x pixel / sensor height. Its single
+    // may fall a hair short of the level, and the one below may still meet
+    // it: step to the smallest single zoom that meets it.
+    const CameraInputs at = cameraInputs(s, 1.0f);
+    const double pixel = sensorArea(s.sensor, s.resolution, at.scene.sensorHeight).largerPixelSide();
     const double exact = double{static_cast<Single>(s.targetSize)}
-                         * densityLevels(s.standard)[static_cast<size_t>(levelIndex)].pixelsPerMetre
-                         / s.resolution.height;
+                         * densityLevels(s.standard)[static_cast<size_t>(levelIndex)].pixelsPerMetre * pixel
+                         / double{at.scene.sensorHeight};
     Single zoom = storeSingle(exact);
     constexpr int kMaxSteps = 64; // a few steps settle it; this only bounds a fault
     if (meetsLevel(s, levelIndex, zoom)) {
@@ -66,12 +62,11 @@ Single sceneZoom(const Scene& s, int levelIndex) {
 }
 
 void computeScene(const Scene& s, int levelIndex, SceneResults& out) {
-    out.lens = lensInputs(s, sceneZoom(s, levelIndex));
+    out.cameraInputs = cameraInputs(s, sceneZoom(s, levelIndex));
+    out.lens = out.cameraInputs.scene;
     out.results = calculateLensWithoutPicture(out.lens);
     if (!out.results.outOfRange) out.texts = formatResults(out.lens, out.results, ".");
-    out.resolution = s.resolution;
-    out.standard = s.standard;
-    out.density = calculateDensity(densityInputs(s, out.results.fieldHeight));
+    out.camera = calculateCamera(out.cameraInputs);
 }
 
 } // namespace vistrane::cli

@@ -5,8 +5,8 @@
 
 #include "scene_fields.h"
 
+#include "core/calc/camera.h"
 #include "core/calc/lens_calculation.h"
-#include "core/calc/pixel_density.h"
 #include "core/calc/result_texts.h"
 
 namespace vistrane::cli {
@@ -15,14 +15,17 @@ struct SceneResults {
     LensInputs lens;
     LensResults results;
     ResultTexts texts; // only when the focal length is in range
-    Resolution resolution;
-    DensityStandard standard = kDefaultDensityStandard;
-    DensityResults density;
+    CameraInputs cameraInputs;
+    CameraResults camera;
+
+    Resolution resolution() const { return cameraInputs.resolution; }
+    DensityStandard standard() const { return camera.standard; }
 };
 
 // The zoom that gives the scene's size: the zoom itself, the share x 9, or
-// the smallest zoom at which the level is met at the resolution.
-// `levelIndex` is the level's index in the scene's standard (findLevel).
+// the smallest zoom at which the level is met by the camera with the main
+// window's lens. `levelIndex` is the level's index in the scene's standard
+// (findLevel).
 Single sceneZoom(const Scene& scene, int levelIndex);
 
 // Raises RuntimeError on a floating-point fault, which the input ranges rule

@@ -35,7 +35,8 @@ TEST_P(BadArgument, EndsWithStatus2AndNamesIt) {
                          + "\nTry 'vistrane-calc --help' for more information.\n");
 }
 
-constexpr const char* kSensor = "expected 1/4, 1/3, 1/2 or a sensor height from 0.1 to 100 (mm)";
+constexpr const char* kSensor = "expected 1/4, 1/3, 1/2.9, 1/2.8, 1/2.7, 1/2.5, 1/2, 1/1.8, 2/3, 1/1.2, 1, a sensor "
+                                "height from 0.1 to 100 (mm) or WIDTHxHEIGHT in mm: 5.57x3.13";
 constexpr const char* kTarget = "expected man, car, building or a target height from 0.001 to 36.4 (metres)";
 constexpr const char* kDistance = "expected a distance from 0.1 to 100000 metres: 40, 40m or 131ft";
 constexpr const char* kZoom = "expected a zoom value from 0.01 to 100000 (900 fills the screen height)";
@@ -75,6 +76,11 @@ const std::string kMessages[] = {
             "Scrutinise (iec2025); or Monitor, Detect, Observe, Recognise, Identify and Inspect (en2014)"),
     invalid("\\x1b[2J40", "-d", kDistance),
     "unexpected argument '" + std::string(60, 'z') + "\u2026' (600000 bytes)",
+    invalid("5.57x0", "-s", kSensor),
+    invalid("0", "--pixel-pitch", "expected a pixel pitch from 0.1 to 100 (micrometres)"),
+    invalid("3000", "--focal-length", "expected a focal length from 0.1 to 2999 (mm), or a varifocal range: 2.8-12"),
+    invalid("2.8-", "--focal-length", "expected a focal length from 0.1 to 2999 (mm), or a varifocal range: 2.8-12"),
+    invalid("180", "--hfov", "expected a horizontal angle of view from 1 to 179 (degrees)"),
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,13 +131,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{
             "terminal_escape_in_an_option", {"-d", "40", "--\x1b]0;x\x07"}, "unknown option '--\\x1b]0;x\\x07'"},
         BadArguments{"line_break_in_an_argument", {"-d", "40", "a\nb"}, "unexpected argument 'a\\nb'"},
-        BadArguments{"long_argument", {"-d", "40", kLong.c_str()}, kMessages[21].c_str()}),
+        BadArguments{"long_argument", {"-d", "40", kLong.c_str()}, kMessages[21].c_str()},
+        BadArguments{"sensor_size", {"-d", "40", "-s", "5.57x0"}, kMessages[22].c_str()},
+        BadArguments{"pixel_pitch", {"-d", "40", "--pixel-pitch", "0"}, kMessages[23].c_str()},
+        BadArguments{"focal_length", {"-d", "40", "--focal-length", "3000"}, kMessages[24].c_str()},
+        BadArguments{"focal_range", {"-d", "40", "--focal-length", "2.8-"}, kMessages[25].c_str()},
+        BadArguments{"angle", {"-d", "40", "--hfov=180"}, kMessages[26].c_str()},
+        BadArguments{"sensor_and_pitch",
+                     {"-d", "40", "-s", "1/2.8", "--pixel-pitch", "2.9"},
+                     "options '-s' and '--pixel-pitch' cannot be used together: give one of sensor and pixel_pitch"},
+        BadArguments{"focal_length_and_angle",
+                     {"-d", "40", "--focal-length", "8", "--hfov", "90"},
+                     "options '--focal-length' and '--hfov' cannot be used together: give one of focal_length and "
+                     "hfov"},
+        BadArguments{"level_with_own_lens",
+                     {"-d", "40", "-l", "Validate", "--hfov", "90"},
+                     "options '-l' and '--hfov' cannot be used together: a level's zoom is found with the main "
+                     "window's lens: give no focal_length and hfov with it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct GoodArguments {
     const char* name;
     std::vector<const char*> args;
-    float sensorHeight;
+    float sensorHeight; // the one the main window's lens is worked out with
     int targetSize;
     bool man;
     float distance;
@@ -147,7 +169,7 @@ TEST_P(GoodArgument, GivesTheScene) {
     const ParsedArguments parsed = parseArguments(g.args);
     ASSERT_TRUE(parsed.options) << parsed.error;
     const Scene& s = parsed.options->scene;
-    EXPECT_EQ(s.sensorHeight, g.sensorHeight);
+    EXPECT_EQ(mainWindowSensorHeight(s), g.sensorHeight);
     EXPECT_EQ(s.targetSize, g.targetSize);
     EXPECT_EQ(s.man, g.man);
     ASSERT_TRUE(s.distance);
@@ -165,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodArguments{"feet", {"-d", "131ft"}, 3.6f, 1440, true, static_cast<float>(131 / 3.28), 900.0f},
         GoodArguments{"units_any_case_blanks", {"-d", " 40 M", "-s", "1/4\""}, 2.7f, 1440, true, 40.0f, 900.0f},
         GoodArguments{"sensor_height", {"-d", "40", "-s", "6.4"}, 6.4f, 1440, true, 40.0f, 900.0f},
+        // The height of the 16:9 picture on the 1/2.8" diagonal (6.39 mm).
+        GoodArguments{"sensor_format", {"-d", "40", "-s", "1/2.8"}, 3.1323743f, 1440, true, 40.0f, 900.0f},
+        GoodArguments{"sensor_size", {"-d", "40", "-s", "5.57X3.13"}, 3.13f, 1440, true, 40.0f, 900.0f},
+        GoodArguments{"pixel_pitch", {"-d", "40", "--pixel-pitch", "2.9"}, 3.132f, 1440, true, 40.0f, 900.0f},
         GoodArguments{"car", {"-d", "40", "-t", "Car"}, 3.6f, 1280, false, 40.0f, 900.0f},
         GoodArguments{"building", {"-d", "40", "-t", "BUILDING"}, 3.6f, 7200, false, 40.0f, 900.0f},
         GoodArguments{"height_of_the_man", {"-d", "40", "-t", "1.6"}, 3.6f, 1440, false, 40.0f, 900.0f},
@@ -175,22 +201,23 @@ INSTANTIATE_TEST_SUITE_P(
         GoodArguments{"share_of_identification", {"-d", "40", "--share=120"}, 3.6f, 1440, true, 40.0f, 1080.0f},
         GoodArguments{"fractional_zoom", {"-d", "40", "-z", "12.5"}, 3.6f, 1440, true, 40.0f, 12.5f},
         GoodArguments{"the_last_zoom_counts", {"-d", "40", "-z", "100", "-z", "200"}, 3.6f, 1440, true, 40.0f, 200.0f},
-        // 1440 x 500 / 1080 = 666.67: the smallest single zoom that meets Validate.
-        GoodArguments{"level_any_case", {"-d", "40", "-l", "validate"}, 3.6f, 1440, true, 40.0f, 666.66669f},
+        // 1440 x 500 x 2.72 um / 3.6 mm = 544.73: the smallest single zoom at
+        // which the main window's lens meets Validate on the 16:9 picture of 1/3".
+        GoodArguments{"level_any_case", {"-d", "40", "-l", "validate"}, 3.6f, 1440, true, 40.0f, 544.7342f},
         GoodArguments{"level_chooses_its_standard",
                       {"-d", "40", "-l", "IDENTIFY", "-r", "1x1000"},
                       3.6f,
                       1440,
                       true,
                       40.0f,
-                      360.0f},
+                      599.99915f},
         GoodArguments{"level_of_en2014",
                       {"-d", "40", "--standard", "EN2014", "-l", "Identify", "-r", "1000x1000"},
                       3.6f,
                       1440,
                       true,
                       40.0f,
-                      360.0f}),
+                      424.26364f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Arguments, FlagsGroupAndHelpAndVersionAnswerAlone) {

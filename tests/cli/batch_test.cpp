@@ -45,10 +45,29 @@ TEST(Batch, EveryColumn) {
     EXPECT_EQ(r.err, "");
     const auto out = lines(r.out);
     ASSERT_EQ(out.size(), 3u);
-    EXPECT_TRUE(out[1].starts_with("3.6,1440,40,360,1000x1000,en2014,imperial,false,36mm,")) << out[1];
+    EXPECT_TRUE(out[1].starts_with("3.6,1440,40,424.26364,1000x1000,en2014,imperial,false,42mm,")) << out[1];
     EXPECT_NE(out[1].find(",Identify,Monitor,"), std::string::npos) << out[1];
     EXPECT_TRUE(out[2].starts_with("6.4,1280,39.939026,450,1920x1080,iec2025,metric,false,")) << out[2];
-    EXPECT_TRUE(out[2].ends_with(",Scrutinise,355mm,10.1M")) << out[2];
+    EXPECT_TRUE(out[2].ends_with(",Scrutinise,355mm,10.1M,")) << out[2];
+}
+
+// The camera's columns: a format or a size, a pitch, a lens, a range or an
+// angle, each row its own camera.
+TEST(Batch, CameraColumns) {
+    const testing::Run r = run({"-b", "-f", "json", "-d", "40"}, "sensor,pixel_pitch,focal_length,hfov\n"
+                                                                 "1/2.8,,2.8-12,\n"
+                                                                 ",2.9,,90\n"
+                                                                 "5.57x3.13,,8,\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_NE(out[0].find(R"("lens":"varifocal")"), std::string::npos);
+    EXPECT_NE(out[0].find(R"("tele":{"focal_length":"12mm","focal_length_mm":12,)"), std::string::npos);
+    EXPECT_NE(out[1].find(R"("sensor":"5.568x3.132","lens":"angle")"), std::string::npos);
+    EXPECT_NE(out[1].find(R"("field_width_m":80,)"), std::string::npos);
+    EXPECT_NE(out[2].find(R"("sensor":"5.57x3.13","lens":"focal")"), std::string::npos);
+    EXPECT_NE(out[2].find(R"("tele":{"focal_length":null,)"), std::string::npos);
 }
 
 TEST(Batch, JsonLines) {
@@ -89,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "1/5,man,40,900\n"
                 "1/4,tree,40km,0\n"
                 "1/2,car,25,90\n",
-                {"vistrane-calc: line 3: sensor: invalid value '1/5': expected 1/4, 1/3, 1/2 or a sensor height from "
-                 "0.1 to 100 (mm)",
+                {"vistrane-calc: line 3: sensor: invalid value '1/5': expected 1/4, 1/3, 1/2.9, 1/2.8, 1/2.7, 1/2.5, "
+                 "1/2, 1/1.8, 2/3, 1/1.2, 1, a sensor height from 0.1 to 100 (mm) or WIDTHxHEIGHT in mm: 5.57x3.13",
                  "vistrane-calc: line 4: target: invalid value 'tree': expected man, car, building or a target height "
                  "from 0.001 to 36.4 (metres)",
                  "vistrane-calc: line 4: distance: invalid value '40km': expected a distance from 0.1 to 100000 "
@@ -107,7 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"vistrane-calc: line 2: zoom, share: give only one of zoom, share and level",
                  "vistrane-calc: line 4: zoom, level: give only one of zoom, share and level",
                  "vistrane-calc: 2 of 3 rows rejected"},
-                {"3.6,1440,40,666.6667"}},
+                {"3.6,1440,40,544.7342"}},
+        BadRows{"two_sensors_two_lenses_and_a_level_with_a_lens",
+                "distance,sensor,pixel_pitch,focal_length,hfov,level\n"
+                "40,1/3,2.9,,,\n"
+                "40,,,8,90,\n"
+                "40,,,8,,Validate\n"
+                "40,1/2.8,,2.8-12,,\n",
+                {"vistrane-calc: line 2: sensor, pixel_pitch: give only one of sensor and pixel_pitch",
+                 "vistrane-calc: line 3: focal_length, hfov: give only one of focal_length and hfov",
+                 "vistrane-calc: line 4: level: a level's zoom is found with the main window's lens: give no "
+                 "focal_length and hfov with it",
+                 "vistrane-calc: 3 of 4 rows rejected"},
+                {"3.1323743,1440,40,900"}},
         BadRows{"level_of_the_row_standard",
                 "distance,level,standard\n"
                 "40,Identify,en2014\n"
@@ -116,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"vistrane-calc: line 3: level: invalid value 'Identify': expected a level of IEC 62676-4:2025: "
                  "Overview, Outline, Discern, Perceive, Characterise, Validate and Scrutinise",
                  "vistrane-calc: 1 of 3 rows rejected"},
-                {"3.6,1440,40,333.33334", "3.6,1440,40,333.33334"}},
+                {"3.6,1440,40,272.3671", "3.6,1440,40,272.3671"}},
         BadRows{"field_counts",
                 "distance,zoom\n"
                 "40\n"
@@ -214,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"-b"},
                    "distance,lens\n40,9\n",
                    "line 1: unknown column 'lens': the columns are sensor, target, distance, zoom, share, "
-                   "level, resolution, standard, units"},
+                   "level, resolution, standard, units, pixel_pitch, focal_length, hfov"},
         BadHeaders{"column_twice", {"-b"}, "distance,zoom,Zoom\n", "line 1: column 'Zoom' appears twice"},
         BadHeaders{"no_distance",
                    {"-b", "-s", "1/2"},
@@ -239,7 +270,7 @@ TEST(Batch, TextBlocksApart) {
     const testing::Run r = run({"-b", "-f", "text"}, "distance\n40\n1000\n");
     const std::string out = r.out;
     EXPECT_TRUE(out.starts_with("Focal length:      90mm\n"));
-    EXPECT_NE(out.find("18.0M\n\nFocal length:      2250mm\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("22.0M\n\nFocal length:      2250mm\n"), std::string::npos) << out;
 }
 
 // Blocks of rows are worked on in parallel: across several blocks, results

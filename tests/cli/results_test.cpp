@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <tuple>
 
 namespace vistrane::cli {
 namespace {
@@ -28,6 +29,8 @@ SceneResults compute(std::vector<const char*> args) {
 }
 
 // The worked example of the manual page: a man at 40 m, a 1/3" sensor, 1920 x 1080.
+// The main window's lens (90 mm) on the 16:9 picture of the 1/3" diagonal:
+// 5.23 x 2.94 mm, a field of 2.32 x 1.31 m, 826 px/m.
 constexpr const char* kExampleText = R"(Focal length:      90mm
 Vertical angle:    2.3
 Horizontal angle:  3.0
@@ -35,59 +38,90 @@ Field height:      1.6M
 Field width:       2.1M
 Distance:          40.0M
 Share of screen:   100%
+Camera sensor:     5.23mm x 2.94mm, pixels 2.72µm x 2.72µm
+Lens in use:       90mm (the main window's)
+Camera field:      2.32M x 1.31M
+Angle of view:     3.3° x 1.9°
+Density across:    826.1 px/m
+Density up:        826.1 px/m
+Share of picture:  122% (cut off)
+Framing lens:      74mm
 Standard:          IEC 62676-4:2025
 Resolution:        1920x1080
-Pixel density:     675.0 px/m
 Level met:         Validate
 
 Level         Density      Met  Focal length  Greatest distance
-Overview      20.0 px/m    yes  2.7mm         1350.0M
-Outline       40.0 px/m    yes  5.3mm         675.0M
-Discern       80.0 px/m    yes  11mm          337.5M
-Perceive      125.0 px/m   yes  17mm          216.0M
-Characterise  250.0 px/m   yes  33mm          108.0M
-Validate      500.0 px/m   yes  67mm          54.0M
-Scrutinise    1500.0 px/m  no   200mm         18.0M
+Overview      20.0 px/m    yes  2.2mm         1652.2M
+Outline       40.0 px/m    yes  4.4mm         826.1M
+Discern       80.0 px/m    yes  8.7mm         413.0M
+Perceive      125.0 px/m   yes  14mm          264.3M
+Characterise  250.0 px/m   yes  27mm          132.2M
+Validate      500.0 px/m   yes  54mm          66.1M
+Scrutinise    1500.0 px/m  no   163mm         22.0M
 )";
 
 constexpr const char* kExampleJson =
     R"({"inputs":{"sensor_mm":3.6,"target_size":1440,"distance_m":40,"zoom":900,"resolution":"1920x1080",)"
-    R"("standard":"iec2025","units":"metric","extended_range":false},)"
-    R"("lens":{"out_of_range":false,"focal_length":"90mm","vertical_angle":"2.3","horizontal_angle":"3.0",)"
-    R"("field_height":"1.6M","field_width":"2.1M","distance":"40.0M","percent":"100%"},)"
-    R"("values":{"focal_length_mm":90,"vertical_angle_deg":2.291228605599103,)"
-    R"("horizontal_angle_deg":3.047334107337371,"field_height_m":1.6,"field_width_m":2.128,"percent":100},)"
-    R"("density":{"standard":"IEC 62676-4:2025","density":"675.0 px/m","px_per_m":674.9999899417163,)"
-    R"("level_met":"Validate","levels":[)"
-    R"({"name":"Overview","density":"20.0 px/m","px_per_m":20,"met":true,"focal_length":"2.7mm",)"
-    R"("focal_length_mm":2.6666665,"greatest_distance":"1350.0M","greatest_distance_m":1349.9999798834326},)"
-    R"({"name":"Outline","density":"40.0 px/m","px_per_m":40,"met":true,"focal_length":"5.3mm",)"
-    R"("focal_length_mm":5.333333,"greatest_distance":"675.0M","greatest_distance_m":674.9999899417163},)"
-    R"({"name":"Discern","density":"80.0 px/m","px_per_m":80,"met":true,"focal_length":"11mm",)"
-    R"("focal_length_mm":11,"greatest_distance":"337.5M","greatest_distance_m":337.49999497085815},)"
-    R"({"name":"Perceive","density":"125.0 px/m","px_per_m":125,"met":true,"focal_length":"17mm",)"
-    R"("focal_length_mm":17,"greatest_distance":"216.0M","greatest_distance_m":215.9999967813492},)"
-    R"({"name":"Characterise","density":"250.0 px/m","px_per_m":250,"met":true,"focal_length":"33mm",)"
-    R"("focal_length_mm":33,"greatest_distance":"108.0M","greatest_distance_m":107.9999983906746},)"
-    R"({"name":"Validate","density":"500.0 px/m","px_per_m":500,"met":true,"focal_length":"67mm",)"
-    R"("focal_length_mm":67,"greatest_distance":"54.0M","greatest_distance_m":53.9999991953373},)"
-    R"({"name":"Scrutinise","density":"1500.0 px/m","px_per_m":1500,"met":false,"focal_length":"200mm",)"
-    R"("focal_length_mm":200,"greatest_distance":"18.0M","greatest_distance_m":17.999999731779102}]}})"
+    R"("standard":"iec2025","units":"metric","extended_range":false},"lens":{"out_of_range":false,)"
+    R"("focal_length":"90mm","vertical_angle":"2.3","horizontal_angle":"3.0","field_height":"1.6M",)"
+    R"("field_width":"2.1M","distance":"40.0M","percent":"100%"},"values":{"focal_length_mm":90,)"
+    R"("vertical_angle_deg":2.2912285,"horizontal_angle_deg":3.0473342,"field_height_m":1.6,)"
+    R"("field_width_m":2.128,"percent":100},"camera":{"sensor":"5.229453x2.9415674","lens":"main",)"
+    R"("framing_focal_length":"74mm","framing_focal_length_mm":74,"focal_length":"90mm",)"
+    R"("focal_length_mm":90,"field_width":"2.32M","field_height":"1.31M","field_width_m":2.3242013,)"
+    R"("field_height_m":1.3073633,"density_h":"826.1 px/m","density_h_px_m":826.0902,)"
+    R"("density_v":"826.1 px/m","density_v_px_m":826.0902,"target_share_percent":122.38373},)"
+    R"("tele":{"focal_length":null,"focal_length_mm":null,"field_width_m":null,"field_height_m":null,)"
+    R"("density_h_px_m":null,"density_v_px_m":null,"target_share_percent":null,"level_met":null},)"
+    R"("density":{"standard":"IEC 62676-4:2025","density":"826.1 px/m","px_per_m":826.0902,)"
+    R"("level_met":"Validate","levels":[{"name":"Overview","density":"20.0 px/m","px_per_m":20,"met":true,)"
+    R"("met_tele":null,"focal_length":"2.2mm","focal_length_mm":2.1789389,"greatest_distance":"1652.2M",)"
+    R"("greatest_distance_m":1652.1804,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
+    R"({"name":"Outline","density":"40.0 px/m","px_per_m":40,"met":true,"met_tele":null,)"
+    R"("focal_length":"4.4mm","focal_length_mm":4.3578777,"greatest_distance":"826.1M",)"
+    R"("greatest_distance_m":826.0902,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
+    R"({"name":"Discern","density":"80.0 px/m","px_per_m":80,"met":true,"met_tele":null,)"
+    R"("focal_length":"8.7mm","focal_length_mm":8.715755,"greatest_distance":"413.0M",)"
+    R"("greatest_distance_m":413.0451,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
+    R"({"name":"Perceive","density":"125.0 px/m","px_per_m":125,"met":true,"met_tele":null,)"
+    R"("focal_length":"14mm","focal_length_mm":14,"greatest_distance":"264.3M",)"
+    R"("greatest_distance_m":264.34885,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
+    R"({"name":"Characterise","density":"250.0 px/m","px_per_m":250,"met":true,"met_tele":null,)"
+    R"("focal_length":"27mm","focal_length_mm":27,"greatest_distance":"132.2M",)"
+    R"("greatest_distance_m":132.17442,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
+    R"({"name":"Validate","density":"500.0 px/m","px_per_m":500,"met":true,"met_tele":null,)"
+    R"("focal_length":"54mm","focal_length_mm":54,"greatest_distance":"66.1M",)"
+    R"("greatest_distance_m":66.08721,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
+    R"({"name":"Scrutinise","density":"1500.0 px/m","px_per_m":1500,"met":false,"met_tele":null,)"
+    R"("focal_length":"163mm","focal_length_mm":163,"greatest_distance":"22.0M",)"
+    R"("greatest_distance_m":22.029072,"greatest_distance_tele":null,"greatest_distance_tele_m":null}]}})"
     "\n";
 
 constexpr const char* kCsvHeader =
-    "sensor_mm,target_size,distance_m,zoom,resolution,standard,units,out_of_range,focal_length,vertical_angle,"
-    "horizontal_angle,field_height,field_width,distance,percent,focal_length_mm,density,density_px_m,level_met,"
-    "level_1,level_1_focal_length,level_1_greatest_distance,level_2,level_2_focal_length,level_2_greatest_distance,"
-    "level_3,level_3_focal_length,level_3_greatest_distance,level_4,level_4_focal_length,level_4_greatest_distance,"
-    "level_5,level_5_focal_length,level_5_greatest_distance,level_6,level_6_focal_length,level_6_greatest_distance,"
-    "level_7,level_7_focal_length,level_7_greatest_distance\n";
+    "sensor_mm,target_size,distance_m,zoom,resolution,standard,units,out_of_range,focal_length,"
+    "vertical_angle,horizontal_angle,field_height,field_width,distance,percent,focal_length_mm,"
+    "camera_sensor,lens,framing_focal_length,framing_focal_length_mm,camera_focal_length,"
+    "camera_focal_length_mm,camera_field_width_m,camera_field_height_m,density_h,density_h_px_m,"
+    "density_v,density_v_px_m,target_share_percent,tele_focal_length,tele_focal_length_mm,"
+    "tele_field_width_m,tele_field_height_m,tele_density_h_px_m,tele_density_v_px_m,"
+    "tele_target_share_percent,tele_level_met,density,density_px_m,level_met,level_1,"
+    "level_1_focal_length,level_1_greatest_distance,level_1_greatest_distance_tele,level_2,"
+    "level_2_focal_length,level_2_greatest_distance,level_2_greatest_distance_tele,level_3,"
+    "level_3_focal_length,level_3_greatest_distance,level_3_greatest_distance_tele,level_4,"
+    "level_4_focal_length,level_4_greatest_distance,level_4_greatest_distance_tele,level_5,"
+    "level_5_focal_length,level_5_greatest_distance,level_5_greatest_distance_tele,level_6,"
+    "level_6_focal_length,level_6_greatest_distance,level_6_greatest_distance_tele,level_7,"
+    "level_7_focal_length,level_7_greatest_distance,level_7_greatest_distance_tele"
+    "\n";
 
 const std::string kExampleCsv =
     std::string(kCsvHeader)
-    + "3.6,1440,40,900,1920x1080,iec2025,metric,false,90mm,2.3,3.0,1.6M,2.1M,40.0M,100%,90,675.0 px/m,"
-      "674.9999899417163,Validate,Overview,2.7mm,1350.0M,Outline,5.3mm,675.0M,Discern,11mm,337.5M,Perceive,17mm,"
-      "216.0M,Characterise,33mm,108.0M,Validate,67mm,54.0M,Scrutinise,200mm,18.0M\n";
+    + "3.6,1440,40,900,1920x1080,iec2025,metric,false,90mm,2.3,3.0,1.6M,2.1M,40.0M,100%,90,"
+      "5.229453x2.9415674,main,74mm,74,90mm,90,2.3242013,1.3073633,826.1 px/m,826.0902,826.1 px/m,826.0902,"
+      "122.38373,,,,,,,,,826.1 px/m,826.0902,Validate,Overview,2.2mm,1652.2M,,Outline,4.4mm,826.1M,,"
+      "Discern,8.7mm,413.0M,,Perceive,14mm,264.3M,,Characterise,27mm,132.2M,,Validate,54mm,66.1M,,"
+      "Scrutinise,163mm,22.0M,"
+      "\n";
 
 struct FormatCase {
     const char* format;
@@ -114,7 +148,7 @@ TEST(OutputFormat, OutOfRangeShowsOnlyThatLabel) {
     // 1000 m / 1.6 m x 4.8 mm: 3000 mm once stored as a single.
     const testing::Run text = run({"-d", "1000", "-s", "1/2"});
     EXPECT_EQ(testing::lines(text.out)[0], "Focal length:      Out of Range");
-    EXPECT_EQ(testing::lines(text.out)[1], "Standard:          IEC 62676-4:2025");
+    EXPECT_EQ(testing::lines(text.out)[2], "Lens in use:       Out of Range (the main window's)");
     const testing::Run json = run({"-d", "1000", "-s", "1/2", "-f", "json"});
     EXPECT_NE(json.out.find(R"("lens":{"out_of_range":true,"focal_length":"Out of Range","vertical_angle":null,)"
                             R"("horizontal_angle":null,"field_height":null,"field_width":null,"distance":null,)"
@@ -124,7 +158,8 @@ TEST(OutputFormat, OutOfRangeShowsOnlyThatLabel) {
         << json.out;
     const testing::Run csv = run({"-d", "1000", "-s", "1/2", "-f", "csv"});
     EXPECT_TRUE(testing::lines(csv.out)[1].starts_with(
-        "4.8,1440,1000,900,1920x1080,iec2025,metric,true,Out of Range,,,,,,,3000,675.0 px/m,"))
+        "4.8,1440,1000,900,1920x1080,iec2025,metric,true,Out of Range,,,,,,,3000,6.9726043x3.9220898,main,2451mm,"
+        "2451,Out of Range,3000,"))
         << csv.out;
 }
 
@@ -184,10 +219,103 @@ TEST(Units, DensityAndDistancesInFeet) {
     EXPECT_EQ(compute({"-d", "131ft"}).texts.distance, "39.9M"); // 131 / 3.28 = 39.94 m
     EXPECT_EQ(compute({"-d", "131.2ft"}).texts.distance, "40.0M");
     const testing::Run json = run({"-d", "40", "-u", "imperial", "-f", "json"});
-    EXPECT_NE(json.out.find(R"("density":"205.8 px/ft","px_per_m":674.9999899417163)"), std::string::npos);
-    EXPECT_NE(json.out.find(R"("name":"Validate","density":"152.4 px/ft","px_per_m":500,"met":true,)"
-                            R"("focal_length":"67mm","focal_length_mm":67,"greatest_distance":"177ft")"),
+    EXPECT_NE(json.out.find(R"("density":"251.9 px/ft","px_per_m":826.0902)"), std::string::npos);
+    EXPECT_NE(json.out.find(R"("name":"Validate","density":"152.4 px/ft","px_per_m":500,"met":true,"met_tele":null,)"
+                            R"("focal_length":"54mm","focal_length_mm":54,"greatest_distance":"217ft")"),
               std::string::npos);
+}
+
+// The camera of each kind of sensor and lens, at 40 m with the man filling
+// the main window's picture: the figures the Pixel Density window shows.
+struct CameraCase {
+    const char* name;
+    std::vector<const char*> args;
+    std::vector<std::string> lines; // the text output's camera lines and the Validate row
+};
+
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraFigures : public ::testing::TestWithParam<CameraCase> {};
+
+TEST_P(CameraFigures, Text) {
+    std::vector<const char*> args{"-d", "40"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const testing::Run r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> shown;
+    for (const std::string& line : testing::lines(r.out))
+        for (const char* start : {"Camera sensor:", "Lens in use:", "Camera field:", "Density across:", "Density up:",
+                                  "Level met:", "Validate "})
+            if (line.starts_with(start)) shown.push_back(line);
+    EXPECT_EQ(shown, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CameraFigures,
+    ::testing::Values(
+        CameraCase{"four_thirds_as_before",
+                   {"-r", "1440x1080"},
+                   {"Camera sensor:     4.80mm x 3.60mm, pixels 3.33µm x 3.33µm",
+                    "Lens in use:       90mm (the main window's)", "Camera field:      2.13M x 1.60M",
+                    "Density across:    675.0 px/m", "Density up:        675.0 px/m", "Level met:         Validate",
+                    "Validate      500.0 px/m   yes  67mm          54.0M"}},
+        CameraCase{"whole_metres_with_extended_range",
+                   {"-x"},
+                   {"Camera sensor:     5.23mm x 2.94mm, pixels 2.72µm x 2.72µm",
+                    "Lens in use:       90mm (the main window's)", "Camera field:      2.32M x 1.31M",
+                    "Density across:    826.1 px/m", "Density up:        826.1 px/m", "Level met:         Validate",
+                    "Validate      500.0 px/m   yes  54mm          66M"}},
+        // A format of today: the main window's lens worked out on its picture's
+        // own height, so its field is as wide as the sensor makes it.
+        CameraCase{"format_1_28",
+                   {"-s", "1/2.8\""},
+                   {"Camera sensor:     5.57mm x 3.13mm, pixels 2.90µm x 2.90µm",
+                    "Lens in use:       78mm (the main window's)", "Camera field:      2.84M x 1.60M",
+                    "Density across:    675.0 px/m", "Density up:        675.0 px/m", "Level met:         Validate",
+                    "Validate      500.0 px/m   yes  58mm          54.0M"}},
+        CameraCase{"custom_size",
+                   {"-s", "5.57x3.13"},
+                   {"Camera sensor:     5.57mm x 3.13mm, pixels 2.90µm x 2.90µm",
+                    "Lens in use:       78mm (the main window's)", "Camera field:      2.85M x 1.60M",
+                    "Density across:    674.3 px/m", "Density up:        675.0 px/m", "Level met:         Validate",
+                    "Validate      500.0 px/m   yes  58mm          53.9M"}},
+        CameraCase{"sensor_height",
+                   {"-s", "3.6"},
+                   {"Camera sensor:     6.40mm x 3.60mm, pixels 3.33µm x 3.33µm",
+                    "Lens in use:       90mm (the main window's)", "Camera field:      2.84M x 1.60M",
+                    "Density across:    675.0 px/m", "Density up:        675.0 px/m", "Level met:         Validate",
+                    "Validate      500.0 px/m   yes  67mm          54.0M"}},
+        CameraCase{"pixel_pitch_and_own_lens",
+                   {"--pixel-pitch", "2.9", "--focal-length", "8"},
+                   {"Camera sensor:     5.57mm x 3.13mm, pixels 2.90µm x 2.90µm", "Lens in use:       8.0mm",
+                    "Camera field:      27.84M x 15.66M", "Density across:    69.0 px/m",
+                    "Density up:        69.0 px/m", "Level met:         Outline",
+                    "Validate      500.0 px/m   no   58mm          5.5M"}},
+        CameraCase{"data_sheet_angle",
+                   {"-s", "1/2.8", "--hfov", "90"},
+                   {"Camera sensor:     5.57mm x 3.13mm, pixels 2.90µm x 2.90µm",
+                    "Lens in use:       2.8mm (equivalent)", "Camera field:      80.00M x 45.00M",
+                    "Density across:    24.0 px/m", "Density up:        24.0 px/m", "Level met:         Overview",
+                    "Validate      500.0 px/m   no   58mm          1.9M"}},
+        CameraCase{"varifocal",
+                   {"-s", "1/2.8", "--focal-length", "2.8-12"},
+                   {"Camera sensor:     5.57mm x 3.13mm, pixels 2.90µm x 2.90µm", "Lens in use:       2.8mm / 12mm",
+                    "Camera field:      79.55M x 44.75M / 18.56M x 10.44M", "Density across:    24.1 px/m / 103.4 px/m",
+                    "Density up:        24.1 px/m / 103.4 px/m", "Level met:         Overview / Discern",
+                    "Validate      500.0 px/m   no    58mm          1.9M            8.3M"}},
+        CameraCase{"d1_picture",
+                   {"-r", "720x576"},
+                   {"Camera sensor:     4.80mm x 3.60mm, pixels 6.67µm x 6.25µm",
+                    "Lens in use:       90mm (the main window's)", "Camera field:      2.13M x 1.60M",
+                    "Density across:    337.5 px/m", "Density up:        360.0 px/m", "Level met:         Characterise",
+                    "Validate      500.0 px/m   no   133mm         27.0M"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Machine columns carry the inputs' precision: a density of 675 is 675.
+TEST(OutputFormat, NumbersAsPreciseAsTheInputs) {
+    const testing::Run json = run({"-d", "40", "-r", "1440x1080", "-f", "json"});
+    EXPECT_NE(json.out.find(R"("density_v_px_m":675,)"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find(R"("greatest_distance_m":54,)"), std::string::npos) << json.out;
 }
 
 // -l gives the smallest zoom at which the level is met: the level is the
@@ -197,11 +325,12 @@ struct LevelCase {
     int level;
     const char* target;
     const char* resolution;
+    const char* sensor;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) {
     *os << standardKey(c.standard) << ' ' << densityLevels(c.standard)[static_cast<size_t>(c.level)].name << ' '
-        << c.target << ' ' << c.resolution;
+        << c.target << ' ' << c.resolution << ' ' << c.sensor;
 }
 
 class Levels : public ::testing::TestWithParam<LevelCase> {};
@@ -209,10 +338,11 @@ class Levels : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(Levels, ZoomJustMeetsTheLevel) {
     const LevelCase& c = GetParam();
     const std::string name(densityLevels(c.standard)[static_cast<size_t>(c.level)].name);
-    const std::vector<const char*> args{"-d",         "25", "-t",         c.target,     "-r",
-                                        c.resolution, "-l", name.c_str(), "--standard", standardKey(c.standard).data()};
+    const std::vector<const char*> args{"-d", "25",         "-t",         c.target,
+                                        "-r", c.resolution, "-l",         name.c_str(),
+                                        "-s", c.sensor,     "--standard", standardKey(c.standard).data()};
     const SceneResults r = compute(args);
-    EXPECT_EQ(r.density.levelMet, c.level);
+    EXPECT_EQ(r.camera.views[0].levelMet, c.level);
 
     ParsedArguments parsed = parseArguments(args);
     Scene below = parsed.options->scene;
@@ -220,16 +350,18 @@ TEST_P(Levels, ZoomJustMeetsTheLevel) {
     below.sizeValue = std::nextafter(r.lens.zoomValue, 0.0f);
     SceneResults lower;
     computeScene(below, -1, lower);
-    EXPECT_EQ(lower.density.levelMet, c.level - 1);
+    EXPECT_EQ(lower.camera.views[0].levelMet, c.level - 1);
 }
 
 std::vector<LevelCase> levelCases() {
     std::vector<LevelCase> cases;
     for (DensityStandard s : {DensityStandard::Iec2025, DensityStandard::En2014})
         for (int l = 0; l < static_cast<int>(densityLevels(s).size()); ++l)
-            for (auto [target, resolution] : {std::pair{"man", "1920x1080"}, std::pair{"building", "720x576"},
-                                              std::pair{"car", "2688x1520"}, std::pair{"0.3", "1x7"}})
-                cases.push_back({s, l, target, resolution});
+            for (auto [target, resolution, sensor] :
+                 {std::tuple{"man", "1920x1080", "1/3"}, std::tuple{"building", "720x576", "1/4"},
+                  std::tuple{"car", "2688x1520", "1/2.8"}, std::tuple{"0.3", "1x7", "5.57x3.13"},
+                  std::tuple{"man", "704x576", "3.6"}})
+                cases.push_back({s, l, target, resolution, sensor});
     return cases;
 }
 

@@ -2,7 +2,6 @@
 #include "pixel_density.h"
 
 #include "ascii_text.h"
-#include "lens_calculation.h"
 
 #include <charconv>
 
@@ -57,28 +56,6 @@ std::optional<Resolution> resolutionFromKey(std::string_view key) {
 bool meetsLevel(double pixelsPerMetre, const DensityLevel& level) {
     constexpr double kRelativeTolerance = 1e-6;
     return pixelsPerMetre >= level.pixelsPerMetre * (1.0 - kRelativeTolerance);
-}
-
-DensityResults calculateDensity(const DensityInputs& in) {
-    DensityResults r;
-    r.pixelsPerMetre = divide(static_cast<double>(in.verticalPixels), in.fieldHeight);
-    const auto levels = densityLevels(in.standard);
-    r.levelCount = static_cast<int>(levels.size());
-    for (int i = 0; i < r.levelCount; ++i) {
-        const DensityLevel& level = levels[static_cast<size_t>(i)];
-        LevelRow& row = r.levels[static_cast<size_t>(i)];
-        row.level = &level;
-        // The lens whose field height gives the level: focal length =
-        // distance x density x sensor height / picture height.
-        const Single raw = storeSingle(divide(double{in.distance} * level.pixelsPerMetre * double{in.sensorHeight},
-                                              static_cast<double>(in.verticalPixels)));
-        row.focalOutOfRange = raw >= kOutOfRangeFocalLength;
-        row.focalLength = row.focalOutOfRange ? raw : roundFocalLength(raw);
-        row.greatestDistance = divide(double{in.distance} * r.pixelsPerMetre, level.pixelsPerMetre);
-        row.met = r.pixelsPerMetre >= level.pixelsPerMetre;
-        if (row.met) r.levelMet = i;
-    }
-    return r;
 }
 
 } // namespace vistrane

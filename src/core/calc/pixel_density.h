@@ -103,36 +103,4 @@ std::optional<Resolution> resolutionFromKey(std::string_view key);
 // level, which shows as the level itself, meets it.
 bool meetsLevel(double pixelsPerMetre, const DensityLevel& level);
 
-struct DensityInputs {
-    Single fieldHeight = 0;  // metres, as the lens calculation gives it
-    Single distance = 0;     // metres
-    Single sensorHeight = 0; // mm
-    int verticalPixels = 0;  // the camera's picture height; pixels are square
-    DensityStandard standard = kDefaultDensityStandard;
-};
-
-struct LevelRow {
-    const DensityLevel* level = nullptr;
-    // The lens that gives exactly this density at the distance, rounded as
-    // the window rounds focal lengths; out of range from 3000 mm up.
-    Single focalLength = 0;
-    bool focalOutOfRange = false;
-    // How far the current lens still meets this level, metres.
-    double greatestDistance = 0;
-    bool met = false;
-};
-
-struct DensityResults {
-    double pixelsPerMetre = 0;
-    int levelMet = -1; // index of the highest level met, -1 for none
-    int levelCount = 0;
-    std::array<LevelRow, kMaxDensityLevels> levels{};
-
-    std::span<const LevelRow> rows() const { return {levels.data(), static_cast<size_t>(levelCount)}; }
-};
-
-// Raises Overflow or DivisionByZero for inputs no scene gives (a zero field
-// height or resolution).
-DensityResults calculateDensity(const DensityInputs& inputs);
-
 } // namespace vistrane

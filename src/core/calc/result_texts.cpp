@@ -36,44 +36,4 @@ ResultTexts formatResults(const LensInputs& in, const LensResults& r, std::strin
     return t;
 }
 
-void appendDensity(std::string& out, double pixelsPerMetre, bool metric, std::string_view sep) {
-    appendNumber(out, metric ? pixelsPerMetre : pixelsPerMetre / kFeetPerMetre, "##0.0", sep);
-    out += metric ? " px/m" : " px/ft";
-}
-
-void appendLevelFocalLength(std::string& out, const LevelRow& row, std::string_view sep) {
-    if (row.focalOutOfRange)
-        out += kOutOfRangeText;
-    else
-        appendFocalLength(out, row.focalLength, sep);
-}
-
-void appendGreatestDistance(std::string& out, double metres, bool metric, std::string_view sep) {
-    if (metric) {
-        appendNumber(out, metres, "###.0", sep);
-        out += 'M';
-    } else {
-        appendNumber(out, metres * kFeetPerMetre, "##0", sep);
-        out += "ft";
-    }
-}
-
-std::string formatDensity(double pixelsPerMetre, bool metric, std::string_view sep) {
-    std::string out;
-    appendDensity(out, pixelsPerMetre, metric, sep);
-    return out;
-}
-
-std::string formatLevelFocalLength(const LevelRow& row, std::string_view sep) {
-    std::string out;
-    appendLevelFocalLength(out, row, sep);
-    return out;
-}
-
-std::string formatGreatestDistance(double metres, bool metric, std::string_view sep) {
-    std::string out;
-    appendGreatestDistance(out, metres, metric, sep);
-    return out;
-}
-
 } // namespace vistrane

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "lens_calculation.h"
-#include "pixel_density.h"
 
 #include <optional>
 #include <string>
@@ -33,18 +32,5 @@ ResultTexts formatResults(const LensInputs& inputs, const LensResults& results, 
 // A focal length as the results show it, added to the end of `out`: "##0"
 // from 10 mm up, else "##0.0", then "mm".
 void appendFocalLength(std::string& out, Single focalLength, std::string_view decimalSeparator);
-
-// The pixel density's texts.
-// "675.0 px/m", or per foot when the window shows feet ("205.8 px/ft").
-std::string formatDensity(double pixelsPerMetre, bool metric, std::string_view decimalSeparator);
-// "33mm", "2.7mm", or "Out of Range" from 3000 mm up.
-std::string formatLevelFocalLength(const LevelRow& row, std::string_view decimalSeparator);
-// As the window writes distances: "54.0M" or "177ft".
-std::string formatGreatestDistance(double metres, bool metric, std::string_view decimalSeparator);
-
-// The same texts, added to the end of `out`.
-void appendDensity(std::string& out, double pixelsPerMetre, bool metric, std::string_view decimalSeparator);
-void appendLevelFocalLength(std::string& out, const LevelRow& row, std::string_view decimalSeparator);
-void appendGreatestDistance(std::string& out, double metres, bool metric, std::string_view decimalSeparator);
 
 } // namespace vistrane
