@@ -197,7 +197,8 @@ TEST(Batch, BadCellsAreShownEscapedAndCut) {
     EXPECT_EQ(lines(r.err),
               (std::vector<std::string>{
                   "vistrane-calc: line 2: sensor: invalid value '\\x1b[2J\\x1b]0;title\\x07': expected 1/4, 1/3, "
-                  "1/2 or a sensor height from 0.1 to 100 (mm)",
+                  "1/2.9, 1/2.8, 1/2.7, 1/2.5, 1/2, 1/1.8, 2/3, 1/1.2, 1, a sensor height from 0.1 to 100 (mm) or "
+                  "WIDTHxHEIGHT in mm: 5.57x3.13",
                   "vistrane-calc: line 3: target: invalid value '" + std::string(60, 'y')
                       + "\u2026' (600000 bytes): expected man, car, building or a target height from 0.001 to 36.4 "
                         "(metres)",
