@@ -66,6 +66,8 @@ private slots:
     void followsItsOwnCamera_data();
     void followsItsOwnCamera();
     void varifocalShowsBothEnds();
+    void disabledBoxesShowTheFiguresInForce_data();
+    void disabledBoxesShowTheFiguresInForce();
     void choicesAreKept();
     void anOlderFileReadsAsBefore();
     void closingTheMainWindowKeepsItOpenForTheNextStart();
@@ -298,6 +300,71 @@ void DensityWindowTest::varifocalShowsBothEnds() {
     QVERIFY(w.resultsPanel()->value(ui::ResultsPanel::LevelMet, 1)->isHidden());
     choose(camera.lensList(), QStringLiteral("Varifocal"));
     QCOMPARE(camera.focalLengthBox()->value(), 2.8);
+}
+
+void DensityWindowTest::disabledBoxesShowTheFiguresInForce_data() {
+    QTest::addColumn<QString>("sensor");
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<QString>("lens"); // as the list names it, then a typed value
+    // In force: sensor width and height (mm), pitch (um), focal length, angle.
+    QTest::addColumn<QList<double>>("inForce");
+
+    QTest::newRow("main window's camera") << "As the main window (1/3\")"
+                                          << "1920 × 1080"
+                                          << "As the main window" << QList<double>{5.23, 2.94, 2.72, 90, 3.3};
+    QTest::newRow("4:3 picture on a format") << "1/2.8\""
+                                             << "1440 × 1080"
+                                             << "As the main window" << QList<double>{5.11, 3.83, 3.55, 90, 3.3};
+    QTest::newRow("data sheet angle") << "As the main window (1/3\")"
+                                      << "1920 × 1080"
+                                      << "Angle of view (data sheet) 60" << QList<double>{5.23, 2.94, 2.72, 4.53, 60};
+    QTest::newRow("pixel pitch") << "From the pixel pitch 2.9"
+                                 << "1920 × 1080"
+                                 << "Fixed focal length 8" << QList<double>{5.57, 3.13, 2.9, 8, 38.4};
+    QTest::newRow("custom size") << "Custom size"
+                                 << "1920 × 1080"
+                                 << "As the main window" << QList<double>{5.57, 3.13, 2.9, 90, 3.5};
+}
+
+// A box the chosen kind does not use shows the figure the camera has: a
+// format's size at the picture's shape, the pixel pitch it gives, the lens
+// in use and its angle. The boxes' own values stay the user's.
+void DensityWindowTest::disabledBoxesShowTheFiguresInForce() {
+    QFETCH(QString, sensor);
+    QFETCH(QString, resolution);
+    QFETCH(QString, lens);
+    QFETCH(QList<double>, inForce);
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = opened(f);
+    ui::CameraPanel& camera = *w.camera();
+    const DensityChoices before = w.choices();
+    const auto chooseWithValue = [](QComboBox* list, QAbstractSpinBox* box, const QString& choice) {
+        const qsizetype blank = choice.lastIndexOf(u' ');
+        const bool typed = blank > 0 && choice.at(blank + 1).isDigit();
+        choose(list, typed ? choice.left(blank) : choice);
+        if (typed) type(box, choice.mid(blank + 1));
+    };
+    chooseWithValue(camera.sensorList(), camera.pitchBox(), sensor);
+    choose(camera.resolutionList(), resolution);
+    chooseWithValue(camera.lensList(),
+                    lens.startsWith(QLatin1String("Angle")) ? camera.angleBox() : camera.focalLengthBox(), lens);
+    const QDoubleSpinBox* const boxes[] = {camera.sensorWidthBox(), camera.sensorHeightBox(), camera.pitchBox(),
+                                           camera.focalLengthBox(), camera.angleBox()};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(boxes[i]->value(), inForce[i]);
+    // A fixed lens is both ends of its range.
+    QCOMPARE(camera.teleBox()->value(), camera.focalLengthBox()->value());
+    QCOMPARE(w.choices().sensor.customWidth, before.sensor.customWidth);
+    QCOMPARE(w.choices().lens.tele, before.lens.tele);
+
+    // Chosen again, a kind's boxes hold its own values, not the figures shown.
+    choose(camera.sensorList(), QStringLiteral("Custom size"));
+    QCOMPARE(camera.sensorWidthBox()->value(), before.sensor.customWidth);
+    QCOMPARE(camera.sensorHeightBox()->value(), before.sensor.customHeight);
+    choose(camera.lensList(), QStringLiteral("Varifocal"));
+    QCOMPARE(camera.focalLengthBox()->value(), before.lens.wide);
+    QCOMPARE(camera.teleBox()->value(), before.lens.tele);
 }
 
 void DensityWindowTest::choicesAreKept() {

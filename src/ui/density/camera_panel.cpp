@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrane::ui {
@@ -35,6 +36,20 @@ QDoubleSpinBox* decimalBox(const char* name, ValueRange range, int decimals, con
     // A typed number counts once it is complete, not digit by digit.
     box->setKeyboardTracking(false);
     return box;
+}
+
+// A box of the chosen kind holds the user's own value, within the range that
+// may be typed.
+void showOwn(QDoubleSpinBox* box, ValueRange range, double value) {
+    box->setValue(value); // first: the range it had may be wider, never narrower
+    box->setRange(range.minimum, range.maximum);
+}
+
+// A box of another kind, disabled, shows the figure the camera has in force
+// instead, even one outside what may be typed (an angle under 1 degree).
+void showFigureInForce(QDoubleSpinBox* box, double value) {
+    box->setRange(std::min(value, box->minimum()), std::max(value, box->maximum()));
+    box->setValue(value);
 }
 
 } // namespace
@@ -143,14 +158,18 @@ void CameraPanel::layOut() {
 
 void CameraPanel::connectHandlers() {
     connectHandler(sensor_, &QComboBox::currentIndexChanged, this, &CameraPanel::chooseSensor);
-    for (QDoubleSpinBox* box : {sensorWidth_, sensorHeight_, pitch_})
-        connectHandler(box, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseSensorValue);
+    // Each box has a handler of its own: the boxes of the kinds not chosen
+    // show the figures in force, which are no choice.
+    connectHandler(sensorWidth_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseSensorWidth);
+    connectHandler(sensorHeight_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseSensorHeight);
+    connectHandler(pitch_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::choosePitch);
     connectHandler(resolution_, &QComboBox::currentIndexChanged, this, &CameraPanel::chooseResolution);
     for (QSpinBox* box : {width_, height_})
         connectHandler(box, &QSpinBox::valueChanged, this, &CameraPanel::chooseResolutionSize);
     connectHandler(lens_, &QComboBox::currentIndexChanged, this, &CameraPanel::chooseLens);
-    for (QDoubleSpinBox* box : {focal_, tele_, angle_})
-        connectHandler(box, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseLensValue);
+    connectHandler(focal_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseFocalLength);
+    connectHandler(tele_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseTeleEnd);
+    connectHandler(angle_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseAngle);
 }
 
 void CameraPanel::chooseSensor() {
@@ -160,17 +179,32 @@ void CameraPanel::chooseSensor() {
                          : item == kPitchItem      ? SensorKind::Pitch
                                                    : SensorKind::Format;
     if (item >= 0) sensorChoice_.format = Sensor(item);
+    // The chosen kind's boxes showed the figures in force: its own values
+    // come back.
+    if (sensorChoice_.kind == SensorKind::Custom) {
+        showOwn(sensorWidth_, kSensorSideRange, sensorChoice_.customWidth);
+        showOwn(sensorHeight_, kSensorSideRange, sensorChoice_.customHeight);
+    }
+    if (sensorChoice_.kind == SensorKind::Pitch) showOwn(pitch_, kPixelPitchRange, sensorChoice_.pitch);
     enableBoxes();
     emit changed();
 }
 
-void CameraPanel::chooseSensorValue() {
-    const SensorChoice before = sensorChoice_;
-    sensorChoice_.customWidth = sensorWidth_->value();
-    sensorChoice_.customHeight = sensorHeight_->value();
-    sensorChoice_.pitch = pitch_->value();
-    if (sensorChoice_ != before) emit changed();
+void CameraPanel::chooseSensorValue(SensorKind kind, double SensorChoice::*value, const QDoubleSpinBox* box) {
+    if (sensorChoice_.kind != kind || sensorChoice_.*value == box->value()) return;
+    sensorChoice_.*value = box->value();
+    emit changed();
 }
+
+void CameraPanel::chooseSensorWidth() {
+    chooseSensorValue(SensorKind::Custom, &SensorChoice::customWidth, sensorWidth_);
+}
+
+void CameraPanel::chooseSensorHeight() {
+    chooseSensorValue(SensorKind::Custom, &SensorChoice::customHeight, sensorHeight_);
+}
+
+void CameraPanel::choosePitch() { chooseSensorValue(SensorKind::Pitch, &SensorChoice::pitch, pitch_); }
 
 Resolution CameraPanel::resolution() const {
     const int preset = resolution_->currentData().toInt();
@@ -195,21 +229,53 @@ void CameraPanel::chooseResolutionSize() {
 
 void CameraPanel::chooseLens() {
     lensChoice_.kind = LensKind(lens_->currentData().toInt());
-    // One box holds a fixed lens's focal length or a varifocal lens's wide end.
-    focal_->setValue(lensChoice_.kind == LensKind::Varifocal ? lensChoice_.wide : lensChoice_.focalLength);
+    // One box holds a fixed lens's focal length or a varifocal lens's wide
+    // end; the chosen kind's boxes get its own values back.
+    switch (lensChoice_.kind) {
+    case LensKind::MainWindow: break;
+    case LensKind::Focal: showOwn(focal_, kFocalLengthRange, lensChoice_.focalLength); break;
+    case LensKind::Varifocal:
+        showOwn(focal_, kFocalLengthRange, lensChoice_.wide);
+        showOwn(tele_, kFocalLengthRange, lensChoice_.tele);
+        break;
+    case LensKind::Angle: showOwn(angle_, kAngleRange, lensChoice_.horizontalAngle); break;
+    }
     enableBoxes();
     emit changed();
 }
 
-void CameraPanel::chooseLensValue() {
-    const LensChoice before = lensChoice_;
+void CameraPanel::chooseLensValue(LensKind kind, double LensChoice::*value, const QDoubleSpinBox* box) {
+    if (lensChoice_.kind != kind || lensChoice_.*value == box->value()) return;
+    lensChoice_.*value = box->value();
+    emit changed();
+}
+
+void CameraPanel::chooseFocalLength() {
     if (lensChoice_.kind == LensKind::Varifocal)
-        lensChoice_.wide = focal_->value();
-    else if (lensChoice_.kind == LensKind::Focal)
-        lensChoice_.focalLength = focal_->value();
-    lensChoice_.tele = tele_->value();
-    lensChoice_.horizontalAngle = angle_->value();
-    if (lensChoice_ != before) emit changed();
+        chooseLensValue(LensKind::Varifocal, &LensChoice::wide, focal_);
+    else
+        chooseLensValue(LensKind::Focal, &LensChoice::focalLength, focal_);
+}
+
+void CameraPanel::chooseTeleEnd() { chooseLensValue(LensKind::Varifocal, &LensChoice::tele, tele_); }
+
+void CameraPanel::chooseAngle() { chooseLensValue(LensKind::Angle, &LensChoice::horizontalAngle, angle_); }
+
+void CameraPanel::showInForce(const CameraResults& results) {
+    if (sensorChoice_.kind != SensorKind::Custom) {
+        showFigureInForce(sensorWidth_, results.sensor.width);
+        showFigureInForce(sensorHeight_, results.sensor.height);
+    }
+    // The pitch across: a data sheet's first figure where pixels are not square.
+    constexpr double kMicrometresPerMillimetre = 1000.0;
+    if (sensorChoice_.kind != SensorKind::Pitch)
+        showFigureInForce(pitch_, results.sensor.pixelWidth * kMicrometresPerMillimetre);
+    // A lens of one focal length is both ends of its range.
+    const CameraView& lens = results.views[0];
+    if (lensChoice_.kind != LensKind::Focal && lensChoice_.kind != LensKind::Varifocal)
+        showFigureInForce(focal_, lens.focalLength);
+    if (lensChoice_.kind != LensKind::Varifocal) showFigureInForce(tele_, lens.focalLength);
+    if (lensChoice_.kind != LensKind::Angle) showFigureInForce(angle_, lens.horizontalAngle);
 }
 
 void CameraPanel::enableBoxes() {

@@ -36,6 +36,10 @@ public:
     void applyLanguage(Language language, std::string_view mainFormat);
     // The main window's sensor, in the sensor list's first entry.
     void showMainFormat(std::string_view mainFormat);
+    // The disabled boxes show the sensor and lens the camera has in force:
+    // the format's size at the picture's shape, its pixel pitch, the main
+    // window's focal length, the angle the lens gives.
+    void showInForce(const CameraResults& results);
 
     QComboBox* sensorList() const { return sensor_; }
     QDoubleSpinBox* sensorWidthBox() const { return sensorWidth_; }
@@ -57,11 +61,17 @@ private:
     void layOut();
     void connectHandlers();
     void chooseSensor();
-    void chooseSensorValue();
+    void chooseSensorValue(SensorKind kind, double SensorChoice::*value, const QDoubleSpinBox* box);
+    void chooseSensorWidth();
+    void chooseSensorHeight();
+    void choosePitch();
     void chooseResolution();
     void chooseResolutionSize();
     void chooseLens();
-    void chooseLensValue();
+    void chooseLensValue(LensKind kind, double LensChoice::*value, const QDoubleSpinBox* box);
+    void chooseFocalLength();
+    void chooseTeleEnd();
+    void chooseAngle();
     void enableBoxes();
 
     // What the boxes hold, each kind's values kept while another kind is chosen.

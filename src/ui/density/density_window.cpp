@@ -104,6 +104,7 @@ void DensityWindow::showResults() {
     in.standard = choices_.standard;
     results_ = calculateCamera(in);
     const CameraTexts texts = formatCamera(results_, {main_.metric, main_.extendedRange, decimalSeparator_});
+    camera_->showInForce(results_);
     resultsPanel_->showResults(results_, texts);
     levels_->showResults(results_, texts);
 }
