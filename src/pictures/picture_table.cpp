@@ -23,6 +23,9 @@ constexpr std::array<PictureInfo, kPictureCount> kPictures{{
     {":/vistrane/pictures/banner-active.svg", nullptr, {243, 58}, false},
     {":/vistrane/pictures/hand-cursor.svg", nullptr, {32, 32}, false},
     {":/vistrane/pictures/up-arrow.svg", nullptr, {32, 32}, false},
+    {":/vistrane/pictures/face.svg", nullptr, {160, 200}, true},
+    {":/vistrane/pictures/number-plate.svg", nullptr, {520, 110}, true},
+    {":/vistrane/pictures/test-chart.svg", nullptr, {500, 500}, true},
 }};
 
 int indexOf(Picture p) {

@@ -26,12 +26,16 @@ enum class Picture {
     BannerActive,
     HandCursor,
     UpArrow,
+    Face,
+    NumberPlate,
+    TestChart,
 };
 
-inline constexpr int kPictureCount = static_cast<int>(Picture::UpArrow) + 1;
+inline constexpr int kPictureCount = static_cast<int>(Picture::TestChart) + 1;
 
 // The size the picture was drawn for, in pixels: 800x600 for the targets,
-// 32x32 for icons and the cursor, 243x58 for the banners.
+// 32x32 for icons and the cursor, 243x58 for the banners; the preview's
+// subjects in millimetres (a face 160x200).
 QSize naturalSize(Picture p);
 
 // Paints the picture stretched into `target` (painter coordinates; may be

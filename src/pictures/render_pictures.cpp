@@ -3,12 +3,14 @@
 //   vistrane_render_pictures icons <dir> <size>...   vistrane-<size>.png of the window icon
 //   vistrane_render_pictures docs <dir>               the pictures shown in the documentation
 #include "pictures/pictures.h"
+#include "pictures/subject_pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdio>
 
 using vistrane::pictures::Picture;
@@ -103,6 +105,36 @@ QImage smallTargetsSheet() {
     return sheet;
 }
 
+// Each subject as cameras of rising density record it, from 20 px/m to 500,
+// every preview enlarged to the same size without smoothing.
+QImage subjectsSheet() {
+    const vistrane::Subject subjects[] = {vistrane::Subject::Face, vistrane::Subject::NumberPlate,
+                                          vistrane::Subject::TestChart, vistrane::Subject::Man};
+    const double densities[] = {20, 40, 80, 125, 250, 500};
+    constexpr int kCell = 150;
+    constexpr int kGap = 10;
+    QImage sheet(kGap + int(std::size(densities)) * (kCell + kGap), kGap + int(std::size(subjects)) * (kCell + kGap),
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(240, 240, 240));
+    QPainter painter(&sheet);
+    int y = kGap;
+    for (vistrane::Subject s : subjects) {
+        const vistrane::SubjectSize size = vistrane::subjectSize(s);
+        const double scale = std::min(kCell / size.width, kCell / size.height);
+        const QSize shown(int(std::lround(size.width * scale)), int(std::lround(size.height * scale)));
+        int x = kGap;
+        for (double d : densities) {
+            const QImage image = pictures::cameraImage(s, d, d);
+            const QImage blocks =
+                image.width() > shown.width() ? pictures::subjectImage(s, shown) : pictures::enlarged(image, shown);
+            painter.drawImage(x + (kCell - shown.width()) / 2, y + (kCell - shown.height()) / 2, blocks);
+            x += kCell + kGap;
+        }
+        y += kCell + kGap;
+    }
+    return sheet;
+}
+
 int writeIcons(const QDir& dir, const QStringList& sizes) {
     for (const QString& text : sizes) {
         bool ok = false;
@@ -122,7 +154,11 @@ int writeDocs(const QDir& dir) {
                     && save(render(Picture::Building, {800, 600}), dir, QStringLiteral("building.png"))
                     && save(smallTargetsSheet(), dir, QStringLiteral("targets-small.png"))
                     && save(iconSheet(), dir, QStringLiteral("icons.png"))
-                    && save(bannerSheet(), dir, QStringLiteral("banners.png"));
+                    && save(bannerSheet(), dir, QStringLiteral("banners.png"))
+                    && save(render(Picture::Face, {320, 400}), dir, QStringLiteral("face.png"))
+                    && save(render(Picture::NumberPlate, {780, 165}), dir, QStringLiteral("number-plate.png"))
+                    && save(render(Picture::TestChart, {500, 500}), dir, QStringLiteral("test-chart.png"))
+                    && save(subjectsSheet(), dir, QStringLiteral("subjects-at-densities.png"));
     return ok ? 0 : 1;
 }
 

@@ -122,8 +122,9 @@ void PicturesTest::targetProportions() {
 
 void PicturesTest::staysInsideItsFrame_data() {
     QTest::addColumn<Picture>("picture");
-    const char* const names[] = {"main icon", "about icon", "target icon",   "camera",      "man",     "car",
-                                 "building",  "banner",     "active banner", "hand cursor", "up arrow"};
+    const char* const names[] = {"main icon", "about icon", "target icon",  "camera",        "man",
+                                 "car",       "building",   "banner",       "active banner", "hand cursor",
+                                 "up arrow",  "face",       "number plate", "test chart"};
     static_assert(std::size(names) == pictures::kPictureCount);
     for (int i = 0; i < pictures::kPictureCount; ++i)
         QTest::newRow(names[i]) << static_cast<Picture>(i);

@@ -5,6 +5,7 @@
 #include "ui/widgets/menu_item_accessible.h"
 #include "ui/widgets/monitor_view.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/pixel_preview.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -54,7 +55,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     if (isPlainWindow(object)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (auto* action = qobject_cast<QAction*>(object))
         if (QWidget* owner = MenuItemAccessible::ownerOf(action)) return new MenuItemAccessible(action, owner);
-    if (qobject_cast<PictureBox*>(object) || qobject_cast<TargetPicture*>(object))
+    if (qobject_cast<PictureBox*>(object) || qobject_cast<TargetPicture*>(object)
+        || qobject_cast<PixelPreview*>(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
