@@ -46,7 +46,7 @@ constexpr std::array kInSentence = {
 static_assert(kInSentence.size() == kSubjects.size(), "a name for each subject");
 
 constexpr Translations kPixels = translations("%1 × %2 pixels", "%1 × %2 pixels", "%1 × %2 píxeles", "%1 × %2 pixel",
-                                              "%1 × %2 Pixel", "%1 × %2 píxeis");
+                                              "%1 × %2 Pixel", "%1 × %2 pixels");
 
 std::string replaced(std::string_view text, std::string_view placeholder, std::string_view value) {
     std::string out(text);

@@ -11,7 +11,7 @@ namespace {
 TEST(PreviewTexts, WhatAScreenReaderHears) {
     EXPECT_EQ(previewDescription(Language::English, Subject::Face, {20, 25}), "face, 20 × 25 pixels");
     EXPECT_EQ(previewDescription(Language::Deutsch, Subject::Face, {80, 100}), "Gesicht, 80 × 100 Pixel");
-    EXPECT_EQ(previewDescription(Language::Portuguese, Subject::Man, {44, 64}), "homem, 44 × 64 píxeis");
+    EXPECT_EQ(previewDescription(Language::Portuguese, Subject::Man, {44, 64}), "homem, 44 × 64 pixels");
     EXPECT_EQ(pixelsText(Language::Espanol, {1, 1}), "1 × 1 píxeles");
 }
 
