@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "density_settings.h"
 
+#include "core/calc/ascii_text.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -34,6 +36,19 @@ LensChoice readLens(SettingsStore& store) {
     return l;
 }
 
+// The preview shows the main window's target or one of the subjects it
+// lists after it.
+constexpr std::string_view kTargetPreview = "target";
+
+std::optional<Subject> readPreview(SettingsStore& store) {
+    const std::string text = read(store, kDensityPreview);
+    if (equalsIgnoringCase(text, kTargetPreview)) return std::nullopt;
+    const auto subject = subjectFromKey(text);
+    return subject && !isTarget(*subject) ? *subject : Subject::Face;
+}
+
+std::string_view previewKey(std::optional<Subject> subject) { return subject ? subjectKey(*subject) : kTargetPreview; }
+
 // Every value of the section as it is stored.
 struct DensityTexts {
     explicit DensityTexts(const DensityChoices& c)
@@ -53,11 +68,12 @@ struct DensityTexts {
                                                           {kDensityFocalLength, focal},
                                                           {kDensityVarifocal, range},
                                                           {kDensityAngle, angle},
+                                                          {kDensityPreview, previewKey(c.preview)},
                                                       }} {}
     DensityTexts(const DensityTexts&) = delete; // the values point into the texts
 
     std::string resolution, sensor, size, pitch, focal, range, angle;
-    std::array<SettingValue, 11> values;
+    std::array<SettingValue, 12> values;
 };
 
 template <class Chosen>
@@ -80,6 +96,7 @@ DensityChoices readDensityChoices(SettingsStore& store) {
     c.open = densityWindowWasOpen(store);
     c.sensor = readSensor(store);
     c.lens = readLens(store);
+    c.preview = readPreview(store);
     return c;
 }
 

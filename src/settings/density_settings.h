@@ -5,6 +5,7 @@
 
 #include "core/calc/camera.h"
 #include "core/calc/pixel_density.h"
+#include "core/calc/subjects.h"
 #include "settings_store.h"
 
 #include <initializer_list>
@@ -26,6 +27,7 @@ inline constexpr std::string_view kDensityLens = "Lens";             // main, fo
 inline constexpr std::string_view kDensityFocalLength = "FocalLength";
 inline constexpr std::string_view kDensityVarifocal = "Varifocal"; // mm: 2.8-12
 inline constexpr std::string_view kDensityAngle = "Angle";         // degrees across
+inline constexpr std::string_view kDensityPreview = "Preview";     // target, face, plate or chart
 
 struct DensityChoices {
     DensityStandard standard = kDefaultDensityStandard;
@@ -34,13 +36,15 @@ struct DensityChoices {
     bool open = false;   // the window was open when the program last ran
     SensorChoice sensor; // the main window's format unless chosen
     LensChoice lens;     // the main window's focal length unless chosen
+    // The preview's subject: none for the main window's target.
+    std::optional<Subject> preview = Subject::Face;
 
     friend bool operator==(const DensityChoices&, const DensityChoices&) = default;
 };
 
 // Each value that is absent or cannot be read takes its default: IEC
 // 62676-4:2025, 1920 x 1080 from the list, the window closed, the main
-// window's sensor and focal length. Files written before the window had a
+// window's sensor and focal length, a face in the preview. Files written before the window had a
 // camera lack the camera's values and read as they did then.
 DensityChoices readDensityChoices(SettingsStore& store);
 // Whether the window was open when the program last ran; reads that value

@@ -21,7 +21,7 @@ DensityChoices choices(DensityStandard standard, Resolution resolution, bool cus
 
 constexpr std::initializer_list<std::string_view> kEveryValue = {
     kDensityStandard,   kDensityResolution, kDensityCustom,      kDensityOpen,      kDensitySensor, kDensitySensorSize,
-    kDensityPixelPitch, kDensityLens,       kDensityFocalLength, kDensityVarifocal, kDensityAngle};
+    kDensityPixelPitch, kDensityLens,       kDensityFocalLength, kDensityVarifocal, kDensityAngle,  kDensityPreview};
 
 DensityChoices camera(SensorKind sensorKind, LensKind lensKind) {
     DensityChoices c = choices(DensityStandard::En2014, {2688, 1520}, true, true);
@@ -61,7 +61,7 @@ TEST(DensityChoices, RoundTripInTheirOwnSection) {
     EXPECT_EQ(store.values["Quellor/STARTUP/Metric"], "False");
     EXPECT_EQ(store.writes.back(),
               (std::vector<std::string>{"Standard", "Resolution", "Custom", "Open", "Sensor*", "SensorSize",
-                                        "PixelPitch", "Lens*", "FocalLength", "Varifocal", "Angle"}));
+                                        "PixelPitch", "Lens*", "FocalLength", "Varifocal", "Angle", "Preview"}));
 }
 
 // A change of the camera stores what changed, and nothing else.
@@ -73,8 +73,23 @@ TEST(DensityChoices, AChangeStoresWhatChanged) {
     ASSERT_TRUE(writeDensityChanges(before, after, store));
     EXPECT_EQ(store.writes.back(),
               (std::vector<std::string>{"Standard", "Resolution", "Custom", "Open", "Sensor", "SensorSize",
-                                        "PixelPitch", "Lens", "FocalLength", "Varifocal*", "Angle"}));
+                                        "PixelPitch", "Lens", "FocalLength", "Varifocal*", "Angle", "Preview"}));
     EXPECT_EQ(readDensityChoices(store), after);
+}
+
+TEST(DensityChoices, PreviewSubject) {
+    const std::pair<std::optional<Subject>, const char*> subjects[] = {{std::nullopt, "target"},
+                                                                       {Subject::Face, "face"},
+                                                                       {Subject::NumberPlate, "plate"},
+                                                                       {Subject::TestChart, "chart"}};
+    for (const auto& [subject, text] : subjects) {
+        MemoryStore store;
+        DensityChoices chosen;
+        chosen.preview = subject;
+        ASSERT_TRUE(writeDensityChanges(DensityChoices{}, chosen, store));
+        EXPECT_EQ(store.values["Quellor/PixelDensity/Preview"], text);
+        EXPECT_EQ(readDensityChoices(store), chosen);
+    }
 }
 
 // A file from before the window had a camera: its four values read as they
@@ -108,6 +123,12 @@ TEST_P(DamagedCamera, EachBadValueTakesItsDefault) {
     EXPECT_EQ(readDensityChoices(store), r.expected);
 }
 
+DensityChoices withPreview(std::optional<Subject> subject) {
+    DensityChoices c;
+    c.preview = subject;
+    return c;
+}
+
 DensityChoices withSensor(SensorKind kind, Sensor format = Sensor::Type1_28) {
     DensityChoices c;
     c.sensor.kind = kind;
@@ -127,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         CameraRow{"pitch_in_a_comma_locale", "PixelPitch", "2,9", {}}, CameraRow{"lens_unknown", "Lens", "zoom", {}},
         CameraRow{"focal_out_of_range", "FocalLength", "3000", {}},
         CameraRow{"range_without_tele", "Varifocal", "2.8-", {}}, CameraRow{"angle_too_wide", "Angle", "180", {}},
-        CameraRow{"angle_not_a_number", "Angle", "nan", {}}),
+        CameraRow{"angle_not_a_number", "Angle", "nan", {}}, CameraRow{"preview_unknown", "Preview", "dog", {}},
+        // The list offers the target as the main window's, never by name.
+        CameraRow{"preview_a_target_by_name", "Preview", "man", {}},
+        CameraRow{"preview_in_other_case", "Preview", "TARGET", withPreview(std::nullopt)},
+        CameraRow{"preview_chart", "Preview", "Chart", withPreview(Subject::TestChart)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DamagedRow {

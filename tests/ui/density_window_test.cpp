@@ -8,10 +8,14 @@
 #include "ui/density/camera_panel.h"
 #include "ui/density/density_window.h"
 #include "ui/density/levels_panel.h"
+#include "ui/density/preview_panel.h"
 #include "ui/density/results_panel.h"
+#include "ui/widgets/pixel_preview.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>
@@ -72,6 +76,9 @@ private slots:
     void anOlderFileReadsAsBefore();
     void closingTheMainWindowKeepsItOpenForTheNextStart();
     void keyboardAndNames();
+    void accessKeysAreOneOfAKind();
+    void previewFollowsTheCamera();
+    void previewSubjectIsKept();
 };
 
 void DensityWindowTest::opensBesideTheMainWindow() {
@@ -488,6 +495,91 @@ void DensityWindowTest::keyboardAndNames() {
     // Escape closes it, as it does any window of this kind.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w.isVisible());
+}
+
+// Every label and button of the window has its own letter, in every
+// language: the panels are translated apart, so only the window can tell.
+void DensityWindowTest::accessKeysAreOneOfAKind() {
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = opened(f);
+    for (const LanguageRow& language : kLanguages) {
+        f.m().languageItem(language.language)->trigger();
+        QMap<QChar, QString> keys;
+        QStringList texts;
+        for (QLabel* label : w.findChildren<QLabel*>())
+            if (label->buddy()) texts << label->text();
+        for (QAbstractButton* button : w.findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QString& text : texts) {
+            const qsizetype at = text.indexOf(u'&');
+            if (at < 0 || at + 1 >= text.size()) continue;
+            const QChar key = text[at + 1].toLower();
+            QVERIFY2(!keys.contains(key),
+                     qPrintable(QStringLiteral("%1: %2 and %3").arg(language.key.data(), keys.value(key), text)));
+            keys.insert(key, text);
+        }
+        QVERIFY2(keys.size() >= 10, language.key.data());
+    }
+}
+
+// The preview takes the camera's densities both ways, live, and names the
+// end of a varifocal lens it shows.
+void DensityWindowTest::previewFollowsTheCamera() {
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = opened(f);
+    ui::PreviewPanel& preview = *w.preview();
+    // 826.1 px/m: a face 0.16 x 0.20 m.
+    QCOMPARE(preview.cameraPreview()->subject(), Subject::Face);
+    QCOMPARE(preview.cameraPreview()->pixels(), (PixelCount{132, 165}));
+    QVERIFY(preview.cameraPixels()->text().startsWith(QStringLiteral("132 × 165 pixels")));
+    QCOMPARE(preview.cameraPreview()->accessibleName(), QStringLiteral("face, 132 × 165 pixels"));
+    QCOMPARE(preview.levelPreview()->accessibleDescription(), QStringLiteral("At the threshold of Validate"));
+    QCOMPARE(preview.levelPixels()->text(), QStringLiteral("80 × 100 pixels"));
+
+    // D1 pixels, wider than high: 337.5 px/m across, 360 up.
+    choose(w.camera()->resolutionList(), QStringLiteral("720 × 576"));
+    QCOMPARE(preview.cameraPreview()->pixels(), (PixelCount{54, 72}));
+    QCOMPARE(preview.levelPreview()->accessibleDescription(), QStringLiteral("At the threshold of Characterise"));
+
+    // The target follows the main window.
+    choose(preview.subjectList(), QStringLiteral("Target: Man"));
+    QCOMPARE(preview.cameraPreview()->subject(), Subject::Man);
+    click(f.c().OptCar);
+    QCOMPARE(preview.subjectList()->currentText(), QStringLiteral("Target: Car"));
+    QCOMPARE(preview.cameraPreview()->subject(), Subject::Car);
+    QCOMPARE(preview.levelPreview()->subject(), Subject::Car);
+
+    // A varifocal lens shows what its tele end makes out.
+    choose(w.camera()->lensList(), QStringLiteral("Varifocal"));
+    type(w.camera()->focalLengthBox(), QStringLiteral("2.8"));
+    type(w.camera()->teleBox(), QStringLiteral("12"));
+    const CameraView& tele = w.results().shown().back();
+    QCOMPARE(preview.cameraPreview()->pixels(),
+             pixelsCovered(Subject::Car, tele.horizontalDensity, tele.verticalDensity));
+    QVERIFY(preview.cameraPreview()->accessibleDescription().endsWith(QStringLiteral("(Tele end)")));
+
+    f.m().MnuFrancais->trigger();
+    QCOMPARE(preview.title(), QStringLiteral("Aperçu"));
+    QVERIFY(preview.cameraPreview()->accessibleName().startsWith(QStringLiteral("voiture, ")));
+}
+
+void DensityWindowTest::previewSubjectIsKept() {
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = opened(f);
+    choose(w.preview()->subjectList(), QStringLiteral("Number plate"));
+    QCOMPARE(f.storedIn(QStringLiteral("PixelDensity"), QStringLiteral("Preview")), QStringLiteral("plate"));
+    QCOMPARE(w.choices().preview, Subject::NumberPlate);
+    w.close();
+
+    MainWindowFixture next;
+    next.useSettingsDirectory(f.configDir.path());
+    next.start();
+    ui::DensityWindow& again = opened(next);
+    QCOMPARE(again.preview()->subjectList()->currentText(), QStringLiteral("Number plate"));
+    QCOMPARE(again.preview()->cameraPreview()->subject(), Subject::NumberPlate);
 }
 
 QTEST_MAIN(DensityWindowTest)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "controls.h"
+#include "lens_calculation.h"
 
 #include <array>
 #include <cstdint>
@@ -30,14 +31,11 @@ struct SubjectRow {
     double height;
 };
 
-// The main window's target heights are its target codes over this.
-inline constexpr double kTargetCodePerMetre = 900.0;
-
 // In the order the preview lists them.
 inline constexpr std::array kSubjects = {
-    SubjectRow{Subject::Man, "man", 351.0 / 506.0, 1440 / kTargetCodePerMetre},
-    SubjectRow{Subject::Car, "car", 673.0 / 526.0, 1280 / kTargetCodePerMetre},
-    SubjectRow{Subject::Building, "building", 580.0 / 516.0, 7200 / kTargetCodePerMetre},
+    SubjectRow{Subject::Man, "man", 351.0 / 506.0, 1440 / kTargetSizePerMetre},
+    SubjectRow{Subject::Car, "car", 673.0 / 526.0, 1280 / kTargetSizePerMetre},
+    SubjectRow{Subject::Building, "building", 580.0 / 516.0, 7200 / kTargetSizePerMetre},
     SubjectRow{Subject::Face, "face", 0.16 / 0.20, 0.20},
     SubjectRow{Subject::NumberPlate, "plate", 0.52 / 0.11, 0.11},
     SubjectRow{Subject::TestChart, "chart", 1.0, 0.5},
@@ -56,6 +54,11 @@ constexpr const SubjectRow& subjectRow(Subject subject) { return kSubjects[stati
 // A face 0.16 x 0.20 m, a European plate 0.52 x 0.11 m, a chart 0.5 m square,
 // the man 1.11 x 1.6 m, the car 1.82 x 1.4222 m, the building 8.99 x 8 m.
 SubjectSize subjectSize(Subject subject);
+
+// The man, the car and the building: the main window's targets.
+constexpr bool isTarget(Subject subject) {
+    return subject == Subject::Man || subject == Subject::Car || subject == Subject::Building;
+}
 
 // The target the main window shows for its target code, if any.
 std::optional<Subject> targetSubject(Int16 targetCode);

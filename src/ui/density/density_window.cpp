@@ -6,6 +6,7 @@
 #include "core/texts/density_texts.h"
 #include "ui/density/camera_panel.h"
 #include "ui/density/levels_panel.h"
+#include "ui/density/preview_panel.h"
 #include "ui/density/results_panel.h"
 #include "ui/handler_boundary.h"
 #include "ui/widgets/fonts.h"
@@ -36,6 +37,7 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     camera_ = new CameraPanel(choices_);
     resultsPanel_ = new ResultsPanel;
     levels_ = new LevelsPanel(choices_.standard);
+    preview_ = new PreviewPanel(choices_.preview);
     close_ = new QPushButton;
     close_->setObjectName(QStringLiteral("Close"));
 
@@ -43,7 +45,10 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     top->addWidget(camera_, 1);
     top->addWidget(resultsPanel_, 1);
     views_ = new QVBoxLayout;
-    views_->addWidget(levels_, 1);
+    auto* levelsAndPreview = new QHBoxLayout;
+    levelsAndPreview->addWidget(levels_, 1);
+    levelsAndPreview->addWidget(preview_, 1);
+    views_->addLayout(levelsAndPreview, 1);
     commands_ = new QHBoxLayout;
     commands_->addStretch();
     commands_->addWidget(close_);
@@ -56,6 +61,7 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
 
     connectHandler(camera_, &CameraPanel::changed, this, &DensityWindow::cameraChanged);
     connectHandler(levels_, &LevelsPanel::changed, this, &DensityWindow::standardChanged);
+    connectHandler(preview_, &PreviewPanel::changed, this, &DensityWindow::previewChanged);
     connectHandler(close_, &QPushButton::clicked, this, &QWidget::close);
     for (const QKeySequence& key : {QKeySequence(QKeySequence::Cancel), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connectHandler(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
@@ -75,6 +81,7 @@ void DensityWindow::applyLanguage() {
     camera_->applyLanguage(l, mainFormatName());
     resultsPanel_->applyLanguage(l);
     levels_->applyLanguage(l);
+    preview_->applyLanguage(l);
     close_->setText(fromUtf8(densityText(l, DensityText::Close)));
     showResults();
 }
@@ -107,6 +114,7 @@ void DensityWindow::showResults() {
     camera_->showInForce(results_);
     resultsPanel_->showResults(results_, texts);
     levels_->showResults(results_, texts);
+    preview_->showResults(results_, main_.targetSize);
 }
 
 void DensityWindow::cameraChanged() {
@@ -123,6 +131,11 @@ void DensityWindow::standardChanged() {
     choices_.standard = levels_->standard();
     report(writeDensityChoices(choices_, {kDensityStandard}, store_));
     showResults();
+}
+
+void DensityWindow::previewChanged() {
+    choices_.preview = preview_->chosenSubject();
+    report(writeDensityChoices(choices_, {kDensityPreview}, store_));
 }
 
 void DensityWindow::open(bool remember) {

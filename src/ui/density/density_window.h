@@ -21,6 +21,7 @@ namespace vistrane::ui {
 
 class CameraPanel;
 class LevelsPanel;
+class PreviewPanel;
 class ResultsPanel;
 
 // The Pixel Density window: a real camera (sensor, picture, lens) looking at
@@ -31,8 +32,9 @@ class ResultsPanel;
 // language changes.
 //
 // It is made of panels: the camera's inputs beside the results, and below
-// them the views column (the levels of detail; further views of the same
-// results go there too), then the row of commands that ends with Close.
+// them the views column (the levels of detail beside the preview of what
+// the camera makes of a subject; further views of the same results go there
+// too), then the row of commands that ends with Close.
 class DensityWindow : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +56,7 @@ public:
     CameraPanel* camera() const { return camera_; }
     ResultsPanel* resultsPanel() const { return resultsPanel_; }
     LevelsPanel* levels() const { return levels_; }
+    PreviewPanel* preview() const { return preview_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +65,7 @@ protected:
 private:
     void cameraChanged();
     void standardChanged();
+    void previewChanged();
     // A stored choice, or on the error stream why it could not be stored.
     void report(const WriteResult& saved);
     Language language() const;
@@ -77,6 +81,7 @@ private:
     CameraPanel* camera_;
     ResultsPanel* resultsPanel_;
     LevelsPanel* levels_;
+    PreviewPanel* preview_;
     QVBoxLayout* views_;    // the views of the results, one below the other
     QHBoxLayout* commands_; // the window's buttons
     QPushButton* close_;

@@ -89,7 +89,6 @@ void PreviewPanel::applyLanguage(Language language) {
     language_ = language;
     setTitle(fromUtf8(previewText(language, PreviewText::Title)));
     subjectLabel_->setText(fromUtf8(previewText(language, PreviewText::Subject)));
-    cameraCaption_->setText(fromUtf8(previewText(language, PreviewText::ThisCamera)));
     for (int i = 1; i < subjects_->count(); ++i)
         subjects_->setItemText(i,
                                fromUtf8(subjectName(language, static_cast<Subject>(subjects_->itemData(i).toInt()))));
@@ -102,6 +101,12 @@ void PreviewPanel::showFigures(const Figures& figures) {
     figures_ = figures;
     if (targetChanged) nameSubjects();
     showPreviews();
+}
+
+void PreviewPanel::showResults(const CameraResults& results, Int16 targetCode) {
+    const CameraView& view = results.shown().back();
+    showFigures({targetCode, view.horizontalDensity, view.verticalDensity, results.standard, view.levelMet,
+                 results.viewCount > 1});
 }
 
 void PreviewPanel::chooseSubject() {
@@ -119,6 +124,9 @@ void PreviewPanel::nameSubjects() {
 }
 
 void PreviewPanel::showPreviews() {
+    QString camera = fromUtf8(previewText(language_, PreviewText::ThisCamera));
+    if (figures_.teleEnd) camera += QStringLiteral(" (%1)").arg(fromUtf8(densityText(language_, DensityText::TeleEnd)));
+    cameraCaption_->setText(camera);
     const Subject shown = subject();
     camera_->showSubject(shown, pixelsCovered(shown, figures_.horizontalDensity, figures_.verticalDensity));
     describe(camera_, cameraPixels_, cameraCaption_->text());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/calc/camera.h"
 #include "core/calc/pixel_density.h"
 #include "core/calc/subjects.h"
 #include "core/texts/language.h"
@@ -28,7 +29,8 @@ public:
         double horizontalDensity = 0; // pixels per metre across the field
         double verticalDensity = 0;
         DensityStandard standard = kDefaultDensityStandard;
-        int levelMet = -1; // the highest level met, -1 for none
+        int levelMet = -1;    // the highest level met, -1 for none
+        bool teleEnd = false; // the figures are a varifocal lens's at its tele end
     };
 
     // `subject` is chosen at the start (none: the main window's target); a
@@ -37,6 +39,9 @@ public:
 
     void applyLanguage(Language language);
     void showFigures(const Figures& figures);
+    // The camera's figures; with a varifocal lens those of its tele end,
+    // the most it can make out.
+    void showResults(const CameraResults& results, Int16 targetCode);
 
     // The subject chosen; none for the main window's target.
     std::optional<Subject> chosenSubject() const;

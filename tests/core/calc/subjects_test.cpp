@@ -54,7 +54,7 @@ TEST(Subjects, TargetsAreAsHighAsTheMainWindowCalculatesThem) {
     EXPECT_NEAR(subjectSize(Subject::Car).height, 1.4222, 1e-4);
     EXPECT_DOUBLE_EQ(subjectSize(Subject::Building).height, 8.0);
     for (Target t : {Target::Man, Target::Car, Target::Building})
-        EXPECT_DOUBLE_EQ(subjectSize(subjectOf(t)).height, targetSpec(t).targetSize / kTargetCodePerMetre);
+        EXPECT_DOUBLE_EQ(subjectSize(subjectOf(t)).height, targetSpec(t).targetSize / kTargetSizePerMetre);
 }
 
 TEST(Subjects, SizesOfTheOthers) {
