@@ -92,6 +92,13 @@ for language in English:en Deutsch:de; do
     "capture \$(window_named '^(Pixel Density|Pixeldichte)\$') $out/density-${language##*:}.png"
 done
 
+# The preview of a wider camera: a number plate at about 90 px/m, and in
+# German the test chart on pixels wider than high (720 x 576 shown 4:3).
+session density-plate "$(startup English '\n[PixelDensity]\nOpen=True\nLens=angle\nAngle=30\nPreview=plate\n')" \
+  "capture \$(window_named '^Pixel Density\$') $out/density-plate.png"
+session density-chart "$(startup Deutsch '\n[PixelDensity]\nOpen=True\nResolution=720x576\nLens=angle\nAngle=20\nPreview=chart\n')" \
+  "capture \$(window_named '^Pixeldichte\$') $out/density-chart.png"
+
 # A dark desktop: the KDE palette of Breeze Dark, read as Qt reads it there.
 mkdir -p "$work/dark-home/.config"
 cat >"$work/dark-home/.config/kdeglobals" <<'EOF'
