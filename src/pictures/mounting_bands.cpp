@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+// The bands' colours and hatchings, and the legend that names them.
+#include "mounting_view_parts.h"
+
+#include "core/calc/mounting_figures.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <optional>
+
+namespace vistrane::pictures {
+namespace {
+
+// Light tints of a palette that readers with any common colour vision
+// deficiency can still tell apart, lowest level first.
+constexpr std::array<QRgb, kMaxDensityLevels> kFills = {
+    0xF6EEA2, // yellow
+    0xB9DDF2, // sky blue
+    0xF3CF8A, // orange
+    0x9FD8C5, // bluish green
+    0xE8B9D4, // reddish purple
+    0xEBB38F, // vermillion
+    0x9DBFE0, // blue
+};
+
+enum HatchLines : unsigned {
+    Dots = 1,
+    Rising = 2,  // "/"
+    Falling = 4, // "\"
+    Across = 8,  // "-"
+};
+
+// No hatching runs straight up and down: a band's edges are vertical, and
+// lines along them would hide where a band ends.
+struct Hatch {
+    unsigned lines;
+    double spacing; // pixels between lines
+};
+constexpr std::array<Hatch, kMaxDensityLevels> kHatches = {{
+    {Dots, 5.0},
+    {Rising, 6.0},
+    {Falling, 6.0},
+    {Across, 4.5},
+    {Rising | Falling, 7.0},
+    {Across | Rising, 6.0},
+    {Rising | Falling, 3.5},
+}};
+
+std::size_t slot(int level) { return static_cast<std::size_t>(level) % kFills.size(); }
+
+// The part of the segment a-b inside a convex polygon, if any.
+std::optional<QLineF> insideOf(const QPolygonF& shape, double orientation, const QPointF& a, const QPointF& b) {
+    double t0 = 0;
+    double t1 = 1;
+    const QPointF d = b - a;
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        const QPointF edge = shape[(i + 1) % shape.size()] - shape[i];
+        const QPointF inward = QPointF(-edge.y(), edge.x()) * orientation;
+        const double start = QPointF::dotProduct(inward, a - shape[i]);
+        const double along = QPointF::dotProduct(inward, d);
+        if (std::abs(along) < 1e-12) {
+            if (start < 0) return std::nullopt;
+            continue;
+        }
+        const double t = -start / along;
+        if (along > 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1) return std::nullopt;
+    }
+    return QLineF(a + d * t0, a + d * t1);
+}
+
+bool holds(const QPolygonF& shape, double orientation, const QPointF& point, double margin) {
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        const QPointF edge = shape[(i + 1) % shape.size()] - shape[i];
+        const double length = std::hypot(edge.x(), edge.y());
+        if (length == 0) continue;
+        const QPointF inward = QPointF(-edge.y(), edge.x()) * (orientation / length);
+        if (QPointF::dotProduct(inward, point - shape[i]) < margin) return false;
+    }
+    return true;
+}
+
+// +1 or -1, so that (-dy, dx) times it points into the shape from each edge.
+double orientationOf(const QPolygonF& shape) {
+    double area = 0;
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        const QPointF& a = shape[i];
+        const QPointF& b = shape[(i + 1) % shape.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    return area >= 0 ? 1.0 : -1.0;
+}
+
+// Parallel lines through a convex shape at `spacing`, anchored on the
+// painter's origin so that neighbouring bands' lines meet. `slope` is the
+// rise per pixel across: 0 across, 1 rising, -1 falling. The lines are cut
+// at the shape's edges here rather than by a clip, which printers and the
+// screen both draw far faster.
+void addLines(QList<QLineF>& lines, const QPolygonF& shape, double orientation, double spacing, double slope) {
+    const QRectF box = shape.boundingRect();
+    const auto add = [&](const QPointF& a, const QPointF& b) {
+        if (const auto line = insideOf(shape, orientation, a, b)) lines.append(*line);
+    };
+    if (slope == 0.0) {
+        for (double y = std::ceil(box.top() / spacing) * spacing; y <= box.bottom(); y += spacing)
+            add(QPointF(box.left(), y), QPointF(box.right(), y));
+        return;
+    }
+    // Lines y = -slope * x + c; c runs over the values that cross the box.
+    const double step = spacing * std::sqrt(2.0);
+    const double c0 = slope > 0 ? box.top() + box.left() : box.top() - box.right();
+    const double c1 = slope > 0 ? box.bottom() + box.right() : box.bottom() - box.left();
+    for (double c = std::ceil(c0 / step) * step; c <= c1; c += step) {
+        const double xTop = slope > 0 ? c - box.top() : box.top() - c;
+        const double xBottom = slope > 0 ? c - box.bottom() : box.bottom() - c;
+        add(QPointF(xTop, box.top()), QPointF(xBottom, box.bottom()));
+    }
+}
+
+// Dots on a grid, every other row shifted by half a step, each wholly
+// inside the shape.
+QList<QPointF> dotsIn(const QPolygonF& shape, double orientation, double spacing, double radius) {
+    QList<QPointF> dots;
+    const QRectF box = shape.boundingRect();
+    for (auto row = static_cast<long long>(std::ceil(box.top() / spacing)); row * spacing <= box.bottom(); ++row) {
+        const double y = static_cast<double>(row) * spacing;
+        const double shift = row % 2 != 0 ? spacing / 2 : 0.0;
+        for (double x = std::ceil((box.left() - shift) / spacing) * spacing + shift; x <= box.right(); x += spacing)
+            if (holds(shape, orientation, QPointF(x, y), radius)) dots.append(QPointF(x, y));
+    }
+    return dots;
+}
+
+void paintHatching(QPainter& p, const QPolygonF& shape, int level) {
+    const Hatch& h = kHatches[slot(level)];
+    const double orientation = orientationOf(shape);
+    QPen pen(bandHatchColour(level), 0.9);
+    pen.setCapStyle(Qt::FlatCap);
+    if (h.lines & Dots) {
+        pen.setWidthF(1.5);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.drawPoints(dotsIn(shape, orientation, h.spacing, 1.0));
+        return;
+    }
+    QList<QLineF> lines;
+    if (h.lines & Across) addLines(lines, shape, orientation, h.spacing, 0.0);
+    if (h.lines & Rising) addLines(lines, shape, orientation, h.spacing, 1.0);
+    if (h.lines & Falling) addLines(lines, shape, orientation, h.spacing, -1.0);
+    p.setPen(pen);
+    p.drawLines(lines);
+}
+
+QString levelStretch(const MountingResults& r, int level, const MountingViewTexts& t) {
+    const LevelBand& band = r.bands[static_cast<std::size_t>(level)];
+    if (!band.inView) return t.notInView;
+    return parts::stretch(band.start, band.end, t);
+}
+
+} // namespace
+
+QColor bandColour(int level) { return QColor::fromRgb(kFills[slot(level)]); }
+
+QColor bandHatchColour(int level) { return bandColour(level).darker(175); }
+
+void paintBandFill(QPainter& p, const QPolygonF& region, int level) {
+    p.save();
+    // Filled without anti-aliasing, several times faster on screen: the
+    // edges fall on whole pixels, and where they slant, the outlines drawn
+    // over them smooth them.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bandColour(level));
+    p.drawPolygon(region);
+    paintHatching(p, region, level);
+    p.restore();
+}
+
+namespace parts {
+
+QString length(double metres, const MountingViewTexts& t) {
+    return QString::fromStdString(mountingLength(metres, t.metric, t.decimalSeparator.toStdString()));
+}
+
+QString stretch(double from, std::optional<double> to, const MountingViewTexts& t) {
+    return length(from, t) + QStringLiteral(" \u2013 ") + (to ? length(*to, t) : t.horizon);
+}
+
+bool paintBandNumber(QPainter& p, const QPointF& centre, double room, int level, const QFont& font) {
+    const QString number = QString::number(level + 1);
+    const QFontMetricsF fm(font);
+    const double w = fm.horizontalAdvance(number) + fm.height() * 0.4;
+    if (w > room) return false;
+    const QRectF plate(centre.x() - w / 2, centre.y() - fm.height() / 2, w, fm.height());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(bandColour(level));
+    p.drawRect(plate);
+    p.setPen(Qt::black);
+    p.setFont(font);
+    p.drawText(plate, Qt::AlignCenter, number);
+    p.restore();
+    return true;
+}
+
+} // namespace parts
+
+namespace {
+
+struct LegendRow {
+    int level; // -1: no level met
+    QString name;
+    QString stretch;
+};
+
+// Nearest first, as the bands lie along the ground: the highest level, down
+// to where none is met.
+std::vector<LegendRow> legendRows(const MountingResults& r, const MountingViewTexts& t) {
+    std::vector<LegendRow> rows;
+    for (int i = r.levelCount - 1; i >= 0; --i)
+        rows.push_back({i, t.levelNames[static_cast<std::size_t>(i)], levelStretch(r, i, t)});
+    QString below = t.notInView;
+    if (r.belowLowestLevelFrom)
+        below = parts::stretch(*r.belowLowestLevelFrom, r.atPointHeight ? r.atPointHeight->far : std::nullopt, t);
+    rows.push_back({-1, t.noLevelMet, below});
+    return rows;
+}
+
+struct LegendColumns {
+    double swatch;
+    double name;
+    double stretch;
+    double row;
+};
+
+LegendColumns legendColumns(const std::vector<LegendRow>& rows, const QFont& font) {
+    const QFontMetricsF fm(font);
+    LegendColumns c{fm.height() * 2.4, 0, 0, fm.height() * 1.3};
+    for (const LegendRow& row : rows) {
+        c.name = std::max(c.name, fm.horizontalAdvance(row.name));
+        c.stretch = std::max(c.stretch, fm.horizontalAdvance(row.stretch));
+    }
+    return c;
+}
+
+} // namespace
+
+QSizeF legendSize(const MountingResults& r, const MountingViewTexts& t, const QFont& font) {
+    const auto rows = legendRows(r, t);
+    const LegendColumns c = legendColumns(rows, font);
+    const QFontMetricsF fm(font);
+    const double gap = fm.height() * 0.8;
+    const double width = std::max(c.swatch + gap + c.name + gap + c.stretch, fm.horizontalAdvance(t.levelsAtHeight));
+    return {width, c.row * static_cast<double>(rows.size() + 1)};
+}
+
+void paintLegend(QPainter& p, const QRectF& area, const MountingResults& r, const MountingViewTexts& t,
+                 const MountingViewStyle& style) {
+    if (r.status != MountingStatus::Ok) return;
+    const auto rows = legendRows(r, t);
+    const LegendColumns c = legendColumns(rows, style.font);
+    const double gap = parts::lineHeight(style.font) * 0.8;
+    p.save();
+    p.setFont(style.font);
+    p.setPen(style.foreground);
+    double y = area.top();
+    p.drawText(QRectF(area.left(), y, area.width(), c.row), Qt::AlignLeft | Qt::AlignVCenter, t.levelsAtHeight);
+    for (const LegendRow& row : rows) {
+        y += c.row;
+        const QRectF swatch(area.left(), y + c.row * 0.1, c.swatch, c.row * 0.8);
+        if (row.level >= 0) {
+            paintBandFill(p, QPolygonF(swatch), row.level);
+            parts::paintBandNumber(p, swatch.center(), swatch.width(), row.level, style.font);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(style.foreground, 1.0));
+        p.drawRect(swatch);
+        const double nameLeft = area.left() + c.swatch + gap;
+        p.drawText(QRectF(nameLeft, y, c.name, c.row), Qt::AlignLeft | Qt::AlignVCenter, row.name);
+        p.drawText(QRectF(nameLeft + c.name + gap, y, c.stretch, c.row), Qt::AlignLeft | Qt::AlignVCenter, row.stretch);
+    }
+    p.restore();
+}
+
+} // namespace vistrane::pictures
