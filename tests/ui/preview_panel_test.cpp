@@ -52,6 +52,28 @@ QRect paintedPicture(const QImage& image) {
     return r;
 }
 
+// The camera pixels counted on what is painted: the blocks along one side
+// are told apart where any line across the picture changes colour. Across
+// the face from ear to ear and up the man from his hands to his shoes every
+// camera pixel differs from its neighbour somewhere.
+int blocksAlong(const QImage& image, const QRect& picture, Qt::Orientation along) {
+    const bool across = along == Qt::Horizontal;
+    const int n = across ? picture.width() : picture.height();
+    const int lines = across ? picture.height() : picture.width();
+    int blocks = 1;
+    for (int i = 1; i < n; ++i)
+        for (int line = 0; line < lines; ++line) {
+            const QPoint p = across ? QPoint(picture.left() + i, picture.top() + line)
+                                    : QPoint(picture.left() + line, picture.top() + i);
+            const QPoint q = across ? p - QPoint(1, 0) : p - QPoint(0, 1);
+            if (image.pixel(p) != image.pixel(q)) {
+                ++blocks;
+                break;
+            }
+        }
+    return blocks;
+}
+
 // How many blocks of one colour a line of the picture crosses.
 int runs(const QImage& image, const QRect& picture, int at, Qt::Orientation along) {
     int count = 1;
@@ -91,10 +113,12 @@ void PreviewPanelTest::pixelsShownAtTheWorkedFigures_data() {
     QTest::addColumn<double>("density");
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<QString>("label");
+    // The side the figure names, whose blocks are counted on the painting.
+    QTest::addColumn<Qt::Orientation>("named");
 
-    QTest::newRow("face at 125 px/m") << 1 << 125.0 << QSize(20, 25) << "20 × 25 pixels";
-    QTest::newRow("face at 500 px/m") << 1 << 500.0 << QSize(80, 100) << "80 × 100 pixels";
-    QTest::newRow("man at 40 px/m") << 0 << 40.0 << QSize(44, 64) << "44 × 64 pixels";
+    QTest::newRow("face at 125 px/m") << 1 << 125.0 << QSize(20, 25) << "20 × 25 pixels" << Qt::Horizontal;
+    QTest::newRow("face at 500 px/m") << 1 << 500.0 << QSize(80, 100) << "80 × 100 pixels" << Qt::Horizontal;
+    QTest::newRow("man at 40 px/m") << 0 << 40.0 << QSize(44, 64) << "44 × 64 pixels" << Qt::Vertical;
 }
 
 // The figures, and the blocks counted on what is painted at twice the
@@ -105,6 +129,7 @@ void PreviewPanelTest::pixelsShownAtTheWorkedFigures() {
     QFETCH(double, density);
     QFETCH(QSize, pixels);
     QFETCH(QString, label);
+    QFETCH(Qt::Orientation, named);
 
     ui::PreviewPanel panel;
     panel.applyLanguage(Language::English);
@@ -133,8 +158,8 @@ void PreviewPanelTest::pixelsShownAtTheWorkedFigures() {
     for (int y = picture.top(); y <= picture.bottom(); ++y)
         for (int x = picture.left(); x <= picture.right(); ++x)
             QVERIFY2(cameraColours.contains(image.pixel(x, y)), "a colour no camera pixel has");
-    // The test chart's border rows and columns are one block each; across
-    // the face's middle no more blocks than pixels.
+    QCOMPARE(blocksAlong(image, picture, named), named == Qt::Horizontal ? pixels.width() : pixels.height());
+    // Across the middle no more blocks than pixels.
     QVERIFY(runs(image, picture, picture.center().y(), Qt::Horizontal) <= pixels.width());
     QVERIFY(runs(image, picture, picture.center().x(), Qt::Vertical) <= pixels.height());
 }
