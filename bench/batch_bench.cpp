@@ -38,14 +38,15 @@ void appendRecord(std::string& buffer, const Fields& fields) {
 }
 
 // Scenes of every kind: named and measured sensors and targets, metres and
-// feet, zoom, share and level, both standards, the usual resolutions.
+// feet, zoom, share and level, both standards, the usual resolutions, and
+// cameras of their own: sensor sizes, fixed and varifocal lenses, angles.
 std::string makeRows(long rows) {
     std::mt19937 random(2026);
     auto pick = [&](std::initializer_list<const char*> items) { return items.begin()[random() % items.size()]; };
     auto uniform = [&](double low, double high) {
         return low + (high - low) * std::uniform_real_distribution<double>(0, 1)(random);
     };
-    std::string text = "sensor,target,distance,zoom,share,level,resolution,standard,units\n";
+    std::string text = "sensor,target,distance,zoom,share,level,resolution,standard,units,focal_length,hfov\n";
     char cell[64];
     // One time in four a measure, else one of the names.
     auto measureOrName = [&](const char* format, double low, double high, std::initializer_list<const char*> names) {
@@ -58,12 +59,16 @@ std::string makeRows(long rows) {
         text += ',';
     };
     for (long i = 0; i < rows; ++i) {
-        measureOrName("%.1f", 1, 10, {"1/4", "1/3", "1/2"});
+        if (random() % 8 == 0)
+            text += pick({"5.57x3.13,", "7.68x4.32,", "4.8x3.6,"});
+        else
+            measureOrName("%.1f", 1, 10, {"1/4", "1/3", "1/2", "1/2.8", "1/2.7", "1/1.8"});
         measureOrName("%.2f", 0.3, 30, {"man", "car", "building"});
         std::snprintf(cell, sizeof cell, random() % 5 == 0 ? "%.0fft" : "%.1f", uniform(1, 2000));
         text += cell;
         const bool en2014 = random() % 3 == 0;
-        switch (random() % 10) {
+        const int size = int(random() % 10);
+        switch (size) {
         case 0:
             text += ",,";
             text += pick({"5", "10", "50", "120", "33.3"});
@@ -80,6 +85,19 @@ std::string makeRows(long rows) {
         text += pick({"720x576", "1280x720", "1920x1080", "2560x1440", "2688x1520", "3840x2160", ""});
         text += en2014 ? ",en2014," : ",iec2025,";
         text += pick({"metric", "imperial", ""});
+        // A level's zoom is found with the main window's lens: no lens of its own.
+        const int lens = size == 1 ? 3 : int(random() % 6);
+        if (lens == 0) {
+            std::snprintf(cell, sizeof cell, ",%.1f,", uniform(2.8, 50));
+            text += cell;
+        } else if (lens == 1) {
+            text += pick({",2.8-12,", ",5-50,"});
+        } else if (lens == 2) {
+            std::snprintf(cell, sizeof cell, ",,%.0f", uniform(20, 120));
+            text += cell;
+        } else {
+            text += ",,";
+        }
         text += '\n';
     }
     return text;
