@@ -5,6 +5,7 @@
 #include "core/texts/caption_catalogue.h"
 #include "core/texts/density_texts.h"
 #include "core/texts/preview_texts.h"
+#include "core/texts/sheet_texts.h"
 #include "help/chm_file.h"
 #include "help/help_viewer_texts.h"
 #include "help/sitemap.h"
@@ -105,6 +106,8 @@ QSet<QString> windowCaptions(const LanguageRow& lang) {
     captions.insert(fromUtf8(vistrane::kOutOfRangeText));
     captions.insert(shown(vistrane::densityText(lang.language, vistrane::DensityText::MenuItem)));
     captions.insert(shown(vistrane::previewText(lang.language, vistrane::PreviewText::Title)));
+    for (const vistrane::SheetText text : {vistrane::SheetText::Export, vistrane::SheetText::Print})
+        captions.insert(shown(vistrane::sheetText(lang.language, text)));
     for (const vistrane::SubjectRow& row : vistrane::kSubjects)
         captions.insert(shown(vistrane::subjectName(lang.language, row.subject)));
     return captions;

@@ -4,10 +4,12 @@
 #include "core/calc/camera_texts.h"
 #include "core/calc/scene_state.h"
 #include "core/texts/density_texts.h"
+#include "core/texts/sheet_texts.h"
 #include "ui/density/camera_panel.h"
 #include "ui/density/levels_panel.h"
 #include "ui/density/preview_panel.h"
 #include "ui/density/results_panel.h"
+#include "ui/density/sheet_export.h"
 #include "ui/handler_boundary.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/utf8.h"
@@ -17,6 +19,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -38,6 +41,10 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     resultsPanel_ = new ResultsPanel;
     levels_ = new LevelsPanel(choices_.standard);
     preview_ = new PreviewPanel(choices_.preview);
+    export_ = new QPushButton;
+    export_->setObjectName(QStringLiteral("Export"));
+    print_ = new QPushButton;
+    print_->setObjectName(QStringLiteral("PrintSheet"));
     close_ = new QPushButton;
     close_->setObjectName(QStringLiteral("Close"));
 
@@ -51,6 +58,8 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     views_->addLayout(levelsAndPreview, 1);
     commands_ = new QHBoxLayout;
     commands_->addStretch();
+    commands_->addWidget(export_);
+    commands_->addWidget(print_);
     commands_->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -62,6 +71,8 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     connectHandler(camera_, &CameraPanel::changed, this, &DensityWindow::cameraChanged);
     connectHandler(levels_, &LevelsPanel::changed, this, &DensityWindow::standardChanged);
     connectHandler(preview_, &PreviewPanel::changed, this, &DensityWindow::previewChanged);
+    connectHandler(export_, &QPushButton::clicked, this, &DensityWindow::CmdExport_Click);
+    connectHandler(print_, &QPushButton::clicked, this, &DensityWindow::CmdPrint_Click);
     connectHandler(close_, &QPushButton::clicked, this, &QWidget::close);
     for (const QKeySequence& key : {QKeySequence(QKeySequence::Cancel), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connectHandler(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
@@ -82,6 +93,8 @@ void DensityWindow::applyLanguage() {
     resultsPanel_->applyLanguage(l);
     levels_->applyLanguage(l);
     preview_->applyLanguage(l);
+    export_->setText(fromUtf8(sheetText(l, SheetText::Export)));
+    print_->setText(fromUtf8(sheetText(l, SheetText::Print)));
     close_->setText(fromUtf8(densityText(l, DensityText::Close)));
     showResults();
 }
@@ -103,7 +116,7 @@ void DensityWindow::showEvent(QShowEvent* event) {
 void DensityWindow::showResults() {
     if (main_.targetSize <= 0 || main_.zoomValue <= 0 || main_.distance <= 0)
         return; // the main window has not calculated yet
-    CameraInputs in;
+    CameraInputs& in = inputs_;
     in.scene = main_;
     in.sensor = choices_.sensor;
     in.resolution = choices_.resolution;
@@ -137,6 +150,21 @@ void DensityWindow::previewChanged() {
     choices_.preview = preview_->chosenSubject();
     report(writeDensityChoices(choices_, {kDensityPreview}, store_));
 }
+
+// The sheet of the camera on show, as a file the user names: PDF or SVG by
+// the name's suffix.
+void DensityWindow::CmdExport_Click() {
+    const Language l = language();
+    const QString path = askSheetPath(this, l, inputs_);
+    if (path.isEmpty()) return;
+    QString error;
+    if (!exportSheet(inputs_, l, path, &error))
+        QMessageBox::warning(this, windowTitle(),
+                             fromUtf8(sheetText(l, SheetText::ExportFailed)) + QStringLiteral("\n") + path
+                                 + QStringLiteral("\n") + error);
+}
+
+void DensityWindow::CmdPrint_Click() { printCameraSheet(this, inputs_, language()); }
 
 void DensityWindow::open(bool remember) {
     show();

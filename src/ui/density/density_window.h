@@ -51,12 +51,16 @@ public:
     void applyLanguage();
 
     const DensityChoices& choices() const { return choices_; }
+    // The camera the figures on show are worked out for.
+    const CameraInputs& inputs() const { return inputs_; }
     // The figures on show, for whatever else shows them.
     const CameraResults& results() const { return results_; }
     CameraPanel* camera() const { return camera_; }
     ResultsPanel* resultsPanel() const { return resultsPanel_; }
     LevelsPanel* levels() const { return levels_; }
     PreviewPanel* preview() const { return preview_; }
+    QPushButton* exportButton() const { return export_; }
+    QPushButton* printButton() const { return print_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +70,8 @@ private:
     void cameraChanged();
     void standardChanged();
     void previewChanged();
+    void CmdExport_Click();
+    void CmdPrint_Click();
     // A stored choice, or on the error stream why it could not be stored.
     void report(const WriteResult& saved);
     Language language() const;
@@ -75,6 +81,7 @@ private:
     SettingsStore& store_;
     DensityChoices choices_;
     LensInputs main_;
+    CameraInputs inputs_;
     CameraResults results_;
     std::string decimalSeparator_;
 
@@ -84,6 +91,8 @@ private:
     PreviewPanel* preview_;
     QVBoxLayout* views_;    // the views of the results, one below the other
     QHBoxLayout* commands_; // the window's buttons
+    QPushButton* export_;
+    QPushButton* print_;
     QPushButton* close_;
 };
 

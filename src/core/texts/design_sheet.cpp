@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "design_sheet.h"
+
+#include "density_texts.h"
+#include "sheet_texts.h"
+
+#include "core/calc/camera_texts.h"
+#include "core/calc/controls.h"
+#include "core/calc/lens_calculation.h"
+#include "core/calc/result_texts.h"
+
+namespace vistrane {
+namespace {
+
+// The JSON's decimal point, whatever the language: the sheet must agree
+// with it digit for digit.
+constexpr std::string_view kSeparator = ".";
+
+std::string str(std::string_view s) { return std::string(s); }
+
+// A window label without its access key mark: "Se&nsor:" reads "Sensor:".
+std::string plain(std::string_view label) {
+    std::string out;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && i + 1 < label.size() && label[i + 1] != '&') continue;
+        out += label[i];
+    }
+    return out;
+}
+
+std::string targetName(Int16 targetSize, Language l) {
+    for (const auto [target, text] : {std::pair{Target::Man, SheetText::Man}, std::pair{Target::Car, SheetText::Car},
+                                      std::pair{Target::Building, SheetText::Building}})
+        if (targetSpec(target).targetSize == targetSize) return str(sheetText(l, text));
+    return str(sheetText(l, SheetText::OtherTarget));
+}
+
+TextUnits unitsOf(const LensInputs& scene) { return {scene.metric, scene.extendedRange, kSeparator}; }
+
+std::string distanceText(const LensInputs& scene) {
+    std::string out;
+    appendDistance(out, scene.distance, unitsOf(scene));
+    return out;
+}
+
+std::string targetText(const LensInputs& scene, Language l) {
+    std::string out = targetName(scene.targetSize, l);
+    out += ", ";
+    appendFieldSide(out, static_cast<Single>(scene.targetSize / kTargetSizePerMetre), unitsOf(scene));
+    return out;
+}
+
+std::string sensorText(const CameraResults& r, const CameraTexts& t) {
+    std::string out;
+    if (r.sensor.format) {
+        out += sensorFormat(*r.sensor.format).name;
+        out += ", ";
+    }
+    out += t.sensorWidth + " x " + t.sensorHeight + ", " + t.pixelWidth + " x " + t.pixelHeight;
+    return out;
+}
+
+std::string lensText(const CameraInputs& in, const CameraResults& r, const CameraTexts& t, Language l) {
+    const auto d = [&](DensityText which) { return plain(densityText(l, which)); };
+    switch (in.lens.kind) {
+    case LensKind::MainWindow: return d(DensityText::AsMainWindow) + ", " + t.views[0].focalLength;
+    case LensKind::Focal: return d(DensityText::FixedFocalLength) + ", " + t.views[0].focalLength;
+    case LensKind::Varifocal:
+        return d(DensityText::Varifocal) + ", " + t.views[0].focalLength + " " + d(DensityText::To) + " "
+               + t.views[static_cast<std::size_t>(r.viewCount - 1)].focalLength;
+    case LensKind::Angle: break;
+    }
+    return d(DensityText::DataSheetAngle) + ", " + t.views[0].horizontalAngle + " (" + t.views[0].focalLength + " "
+           + d(DensityText::Equivalent) + ")";
+}
+
+std::string levelMetName(int levelMet, DensityStandard standard, Language l) {
+    if (levelMet < 0) return plain(densityText(l, DensityText::NoLevel));
+    return levelName(l, standard, levelMet);
+}
+
+} // namespace
+
+DesignSheet makeDesignSheet(const CameraInputs& in, Language l, std::string_view date) {
+    const auto s = [&](SheetText which) { return str(sheetText(l, which)); };
+    const auto d = [&](DensityText which) { return plain(densityText(l, which)); };
+    const LensInputs& scene = in.scene;
+    const TextUnits units = unitsOf(scene);
+    const CameraResults camera = calculateCamera(in);
+    const CameraTexts ct = formatCamera(camera, units);
+
+    DesignSheet sheet;
+    sheet.title = s(SheetText::Title);
+    sheet.date = std::string(date);
+
+    sheet.inputs.title = s(SheetText::Inputs);
+    sheet.inputs.lines = {
+        {s(SheetText::Target), targetText(scene, l)},      {s(SheetText::Distance), distanceText(scene)},
+        {s(SheetText::Sensor), sensorText(camera, ct)},    {s(SheetText::Resolution), resolutionKey(in.resolution)},
+        {s(SheetText::Lens), lensText(in, camera, ct, l)}, {s(SheetText::Standard), str(standardName(in.standard))},
+    };
+
+    // The main window's own calculation, as vistrane-calc's "lens" texts.
+    const LensResults lens = calculateLensWithoutPicture(scene);
+    sheet.mainResults.title = s(SheetText::MainResults);
+    if (lens.outOfRange) {
+        sheet.mainResults.lines = {{s(SheetText::FocalLength), str(kOutOfRangeText)}};
+    } else {
+        const ResultTexts rt = formatResults(scene, lens, kSeparator);
+        sheet.mainResults.lines = {
+            {s(SheetText::FocalLength), rt.focalLength},
+            {s(SheetText::VerticalAngle), rt.verticalAngle + "°"},
+            {s(SheetText::HorizontalAngle), rt.horizontalAngle + "°"},
+            {s(SheetText::FieldHeight), rt.fieldHeight},
+            {s(SheetText::FieldWidth), rt.fieldWidth},
+        };
+        if (rt.percent) sheet.mainResults.lines.push_back({s(SheetText::ManShare), *rt.percent});
+    }
+
+    // The camera at the target: both densities, and the level each edition
+    // of the standard gives it.
+    sheet.density.title = s(SheetText::Density);
+    const bool twoEnds = camera.viewCount > 1;
+    for (int i = 0; i < camera.viewCount; ++i) {
+        const CameraView& view = camera.views[static_cast<std::size_t>(i)];
+        const CameraViewTexts& vt = ct.views[static_cast<std::size_t>(i)];
+        const std::string end =
+            twoEnds ? " (" + d(i == 0 ? DensityText::WideEnd : DensityText::TeleEnd) + ")" : std::string();
+        const auto label = [&](const std::string& text) {
+            if (end.empty()) return text;
+            std::string out = text;
+            if (!out.empty() && out.back() == ':') out.pop_back();
+            while (!out.empty() && out.back() == ' ')
+                out.pop_back(); // French puts a space before the colon
+            return out + end + ":";
+        };
+        std::vector<SheetLine>& lines = sheet.density.lines;
+        lines.push_back({label(d(DensityText::LensInUse)), vt.focalLength});
+        lines.push_back({label(d(DensityText::FieldOfView)), vt.fieldWidth + " x " + vt.fieldHeight});
+        lines.push_back({label(d(DensityText::AngleOfView)), vt.horizontalAngle + " x " + vt.verticalAngle});
+        lines.push_back({label(d(DensityText::HorizontalDensity)), vt.horizontalDensity});
+        lines.push_back({label(d(DensityText::VerticalDensity)), vt.verticalDensity});
+        std::string share = vt.targetShare;
+        if (view.targetCutOff()) share += " (" + d(DensityText::CutOff) + ")";
+        lines.push_back({label(d(DensityText::TargetShare)), share});
+        for (const DensityStandardRow& standard : kDensityStandards) {
+            CameraInputs other = in;
+            other.standard = standard.standard;
+            const int met = standard.standard == in.standard
+                                ? view.levelMet
+                                : calculateCamera(other).views[static_cast<std::size_t>(i)].levelMet;
+            lines.push_back({label(s(SheetText::LevelMetIn) + " " + str(standard.name) + ":"),
+                             levelMetName(met, standard.standard, l)});
+        }
+    }
+    sheet.density.lines.push_back({d(DensityText::FramingLens), ct.framingLens});
+
+    sheet.levelsTitle = d(DensityText::LevelsTable) + ", " + str(standardName(in.standard));
+    sheet.levelColumns = {d(DensityText::ColumnLevel), d(DensityText::ColumnDensity), d(DensityText::ColumnFocalLength),
+                          d(twoEnds ? DensityText::ColumnGreatestDistanceWide : DensityText::ColumnGreatestDistance)};
+    const auto levels = camera.levels();
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        sheet.levels.push_back({levelName(l, in.standard, static_cast<int>(i)), ct.levelDensity[i], ct.levelLens[i],
+                                ct.views[0].greatestDistance[i], camera.views[0].meets(static_cast<int>(i))});
+    sheet.metText = d(DensityText::Met);
+
+    sheet.viewsTitle = s(SheetText::Views);
+    sheet.previewsTitle = s(SheetText::Previews);
+    sheet.assumptions.title = s(SheetText::Assumptions);
+    for (SheetText which : {SheetText::IdealLight, SheetText::NoCompression, SheetText::PinholeLens})
+        sheet.assumptions.lines.push_back({std::string(), s(which)});
+    return sheet;
+}
+
+std::string sheetDocumentTitle(const CameraInputs& in, Language l) {
+    return str(sheetText(l, SheetText::Title)) + ", " + targetName(in.scene.targetSize, l) + " "
+           + distanceText(in.scene);
+}
+
+} // namespace vistrane

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// The design sheet's own texts in every language, and the Pixel Density
+// window's command that exports it. The sheet also uses the window's texts
+// (density_texts.h) where it shows the same figures.
+#pragma once
+
+#include "language.h"
+
+#include <string_view>
+
+namespace vistrane {
+
+enum class SheetText {
+    Title,
+    Inputs,
+    Target,
+    Distance,
+    Sensor,
+    Resolution,
+    Lens,
+    Standard,
+    Mounting,
+    Man,
+    Car,
+    Building,
+    OtherTarget,
+    MainResults,
+    FocalLength,
+    OutOfRange,
+    VerticalAngle,
+    HorizontalAngle,
+    FieldHeight,
+    FieldWidth,
+    ManShare,
+    Density,
+    LevelMetIn, // before a standard's name
+    Views,
+    Previews,
+    Assumptions,
+    IdealLight,
+    NoCompression,
+    PinholeLens,
+    // The Pixel Density window's command and its file dialog.
+    Export,
+    Print,
+    ExportTitle,
+    PdfFiles,
+    SvgFiles,
+    ExportFailed, // before the file's name and the reason
+};
+inline constexpr int kSheetTextCount = static_cast<int>(SheetText::ExportFailed) + 1;
+
+std::string_view sheetText(Language language, SheetText which);
+
+} // namespace vistrane

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The design sheet of one camera, ready to paint: its texts, and the
+// drawings it holds beside them.
+#pragma once
+
+#include "print/design_sheet_files.h"
+#include "print/design_sheet_painter.h"
+
+#include "core/calc/camera.h"
+#include "core/texts/language.h"
+
+#include <QString>
+
+namespace vistrane {
+
+// The drawings of the sheet for this camera.
+SheetBlocks sheetBlocks(const CameraInputs& inputs, Language language);
+
+// The whole sheet; raises RuntimeError only where calculateCamera would.
+SheetDrawing cameraSheet(const CameraInputs& inputs, Language language, const QString& date);
+
+// The sheet's date, as ISO 8601 ("2026-12-13"): today's in the local time
+// zone, or with SOURCE_DATE_EPOCH set, that moment's in UTC, so that a
+// sheet made again from the same inputs is the same file.
+QString sheetDate();
+
+} // namespace vistrane

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "ui/density/sheet_export.h"
+
+#include "core/calc/runtime_error.h"
+#include "core/texts/design_sheet.h"
+#include "core/texts/sheet_texts.h"
+#include "print/camera_sheet.h"
+#include "ui/widgets/utf8.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace vistrane::ui {
+
+bool exportSheet(const CameraInputs& inputs, Language language, const QString& path, QString* error) {
+    try {
+        const QString title = fromUtf8(sheetDocumentTitle(inputs, language));
+        const SheetDrawing sheet = cameraSheet(inputs, language, sheetDate());
+        if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+            return writeSheetSvg(path, title, sheetPageSize(), sheet, error);
+        SheetPdf pdf(path, title, sheetPageSize());
+        if (pdf.addPage(sheet) && pdf.finish()) return true;
+        if (error) *error = pdf.error();
+    } catch (const RuntimeError&) {
+        if (error) *error = QStringLiteral("the camera's figures could not be computed");
+    }
+    return false;
+}
+
+QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inputs) {
+    const QString pdf = fromUtf8(sheetText(language, SheetText::PdfFiles));
+    const QString svg = fromUtf8(sheetText(language, SheetText::SvgFiles));
+    QString filter = pdf;
+    const QString suggested = QDir::home().filePath(fromUtf8(sheetDocumentTitle(inputs, language)) + ".pdf");
+    QString path = QFileDialog::getSaveFileName(parent, fromUtf8(sheetText(language, SheetText::ExportTitle)),
+                                                suggested, pdf + QStringLiteral(";;") + svg, &filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".pdf");
+    return path;
+}
+
+void printCameraSheet(QWidget* parent, const CameraInputs& inputs, Language language, PrinterDialog* dialog) {
+    try {
+        printSheet(fromUtf8(sheetDocumentTitle(inputs, language)), cameraSheet(inputs, language, sheetDate()), parent,
+                   dialog);
+    } catch (const RuntimeError&) {
+        // Nothing to print: the window shows no figures either.
+    }
+}
+
+} // namespace vistrane::ui

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The Pixel Density window's design sheet: exported as PDF or SVG, by the
+// name's suffix, or printed.
+#pragma once
+
+#include "core/calc/camera.h"
+#include "core/texts/language.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace vistrane {
+class PrinterDialog;
+}
+
+namespace vistrane::ui {
+
+// Writes the sheet: SVG for a name ending in ".svg" (any letter case), PDF
+// for any other. False, with the reason in `error`, when it could not.
+bool exportSheet(const CameraInputs& inputs, Language language, const QString& path, QString* error);
+
+// Asks for a file name; empty on Cancel. A name without a suffix gets the
+// one of the chosen file type.
+QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inputs);
+
+// Asks for a printer and prints the sheet on its paper.
+void printCameraSheet(QWidget* parent, const CameraInputs& inputs, Language language, PrinterDialog* dialog = nullptr);
+
+} // namespace vistrane::ui

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// The design sheet as files: a titled PDF of one page per sheet on the
+// locale's paper, with its texts as text and nothing translucent; an SVG
+// with its texts; and no file at all where it cannot be written.
+#include "pdf_check.h"
+#include "print/camera_sheet.h"
+
+#include "core/calc/camera_texts.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vistrane;
+
+namespace {
+
+CameraInputs manAt40m() {
+    CameraInputs in;
+    in.scene.targetSize = 1440;
+    in.scene.zoomValue = 900;
+    in.scene.distance = 40;
+    in.scene.sensorHeight = 3.6f;
+    return in;
+}
+
+QString pdfText(const QString& pdf) {
+    return pdfcheck::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+} // namespace
+
+class DesignSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+
+    void pdfPages_data();
+    void pdfPages();
+    void pdfIsTextWithNothingTranslucent();
+    void svgHoldsTheTexts();
+    void unwritableLeavesNoFile_data();
+    void unwritableLeavesNoFile();
+};
+
+void DesignSheetTest::pdfPages_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("one sheet, A4") << QLocale(QLocale::German, QLocale::Germany) << 1 << "595 x 842 pts (A4)";
+    QTest::newRow("three sheets, Letter")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << 3 << "612 x 792 pts (letter)";
+}
+
+void DesignSheetTest::pdfPages() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, sheets);
+    QFETCH(QString, paper);
+    QLocale::setDefault(locale);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheets.pdf");
+    SheetPdf pdf(path, QStringLiteral("Camera design sheet, Man 40.0M"), sheetPageSize());
+    for (int i = 0; i < sheets; ++i)
+        QVERIFY(pdf.addPage(cameraSheet(manAt40m(), Language::English, QStringLiteral("2026-12-13"))));
+    QVERIFY2(pdf.finish(), qPrintable(pdf.error()));
+    QCOMPARE(pdfcheck::pageCount(path), sheets);
+    QCOMPARE(pdfcheck::title(path), QStringLiteral("Camera design sheet, Man 40.0M"));
+    const QString info = pdfcheck::run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(paper), qPrintable(info));
+}
+
+void DesignSheetTest::pdfIsTextWithNothingTranslucent() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    SheetPdf pdf(path, QStringLiteral("Sheet"), QPageSize(QPageSize::A4));
+    QVERIFY(pdf.addPage(cameraSheet(manAt40m(), Language::Deutsch, QStringLiteral("2026-12-13"))));
+    QVERIFY(pdf.finish());
+    const QString text = pdfText(path);
+    const CameraTexts figures = formatCamera(calculateCamera(manAt40m()), {});
+    for (const QString& expected :
+         {QStringLiteral("Kamera-Planungsblatt"), QStringLiteral("2026-12-13"),
+          QString::fromStdString(figures.views[0].horizontalDensity),
+          QString::fromStdString(figures.views[0].verticalDensity), QStringLiteral("Ideales Licht")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + " not in:\n" + text));
+    QCOMPARE(pdfcheck::translucency(path), QStringList());
+}
+
+void DesignSheetTest::svgHoldsTheTexts() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.svg");
+    QString error;
+    QVERIFY(writeSheetSvg(path, QStringLiteral("Camera design sheet"), QPageSize(QPageSize::A4),
+                          cameraSheet(manAt40m(), Language::English, QStringLiteral("2026-12-13")), &error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QVERIFY(svg.contains(QStringLiteral("<title>Camera design sheet</title>")));
+    QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 595")));
+    const CameraTexts figures = formatCamera(calculateCamera(manAt40m()), {});
+    for (const std::string& figure : {figures.views[0].horizontalDensity, figures.framingLens})
+        QVERIFY2(svg.contains(QStringLiteral(">") + QString::fromStdString(figure) + QStringLiteral("<")),
+                 figure.c_str());
+}
+
+void DesignSheetTest::unwritableLeavesNoFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pdf") << QStringLiteral("missing/sheet.pdf");
+    QTest::newRow("svg") << QStringLiteral("missing/sheet.svg");
+}
+
+void DesignSheetTest::unwritableLeavesNoFile() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const SheetDrawing sheet = cameraSheet(manAt40m(), Language::English, QString());
+    QString error;
+    if (name.endsWith(QStringLiteral(".svg"))) {
+        QVERIFY(!writeSheetSvg(path, QString(), QPageSize(QPageSize::A4), sheet, &error));
+    } else {
+        SheetPdf pdf(path, QString(), QPageSize(QPageSize::A4));
+        QVERIFY(!(pdf.addPage(sheet) && pdf.finish()));
+        error = pdf.error();
+    }
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(DesignSheetTest)
+#include "design_sheet_test.moc"

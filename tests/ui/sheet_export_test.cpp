@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The Pixel Density window's design sheet: Export… reached from the
+// keyboard in every language, its file dialog writing PDF or SVG by the
+// name's suffix, the sheet in the window's language with the window's
+// figures, and a failure that says so and leaves no file.
+#include "main_window_fixture.h"
+
+#include "../print/pdf_check.h"
+
+#include "core/calc/camera_texts.h"
+#include "core/texts/sheet_texts.h"
+#include "ui/density/density_window.h"
+#include "ui/density/sheet_export.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vistrane;
+using namespace vistrane::testing;
+
+namespace {
+
+ui::DensityWindow& opened(MainWindowFixture& f) {
+    f.m().MnuPixelDensity->trigger();
+    return *f.window->densityWindow();
+}
+
+// Answers the next `count` modal dialogs: a file dialog with `path`,
+// anything else (a message) by closing it, noting its text.
+void answerDialogs(const QString& path, QString* message, int count, int tries = 500) {
+    if (count == 0 || tries == 0) return;
+    QTimer::singleShot(10, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->property("answered").toBool()) return answerDialogs(path, message, count, tries - 1);
+        modal->setProperty("answered", true);
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+        } else {
+            *message = modal->metaObject()->className();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) *message = box->text();
+            modal->close();
+        }
+        answerDialogs(path, message, count - 1, tries);
+    });
+}
+
+QByteArray head(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(5) : QByteArray();
+}
+
+} // namespace
+
+class SheetExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exportFromTheKeyboard_data();
+    void exportFromTheKeyboard();
+    void aFailureSaysSoAndLeavesNoFile();
+};
+
+void SheetExportTest::exportFromTheKeyboard_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    const QByteArray pdf("%PDF-");
+    const QByteArray svg("<?xml");
+    QTest::newRow("English, pdf") << int(Language::English) << "sheet.pdf" << pdf;
+    QTest::newRow("French, SVG in capitals") << int(Language::Francais) << "sheet.SVG" << svg;
+    QTest::newRow("Spanish, svg") << int(Language::Espanol) << "sheet.svg" << svg;
+    QTest::newRow("Italian, other suffix is pdf") << int(Language::Italiano) << "sheet.data" << pdf;
+    QTest::newRow("German, pdf") << int(Language::Deutsch) << "sheet.pdf" << pdf;
+    QTest::newRow("Portuguese, pdf") << int(Language::Portuguese) << "sheet.pdf" << pdf;
+}
+
+void SheetExportTest::exportFromTheKeyboard() {
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    const auto l = static_cast<Language>(language);
+    MainWindowFixture f;
+    f.start();
+    f.languageItems()[language]->trigger();
+    ui::DensityWindow& w = opened(f);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.exportButton()->focusPolicy() & Qt::TabFocus);
+
+    // The caption's access key presses the button.
+    const QString caption = QString::fromUtf8(sheetText(l, SheetText::Export).data());
+    const qsizetype mark = caption.indexOf(u'&');
+    QVERIFY(mark >= 0);
+    QCOMPARE(w.exportButton()->text(), caption);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QString message;
+    answerDialogs(path, &message, 1);
+    // The button answers its key with a short press, shown before it acts.
+    QTest::keyClick(&w, Qt::Key(Qt::Key_A + (caption[mark + 1].toUpper().unicode() - u'A')), Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(!head(path).isEmpty() || !message.isEmpty(), "no file and no message", 20000);
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    QCOMPARE(head(path), start);
+
+    if (start == "%PDF-") {
+        const QString text =
+            pdfcheck::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(text.contains(QString::fromUtf8(sheetText(l, SheetText::Title).data())));
+        // The window's own figures, as the window's camera gives them.
+        const CameraTexts figures = formatCamera(calculateCamera(w.inputs()), {});
+        QVERIFY2(text.contains(QString::fromStdString(figures.views[0].horizontalDensity)), qPrintable(text));
+    }
+}
+
+void SheetExportTest::aFailureSaysSoAndLeavesNoFile() {
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = opened(f);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no such folder/sheet.pdf"));
+    QString message;
+    answerDialogs(path, &message, 2); // the file's name, then the message
+    w.exportButton()->click();
+    QTRY_VERIFY(message.startsWith(QStringLiteral("The design sheet could not be written:")));
+    QVERIFY(message.contains(path));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(SheetExportTest)
+#include "sheet_export_test.moc"
