@@ -5,8 +5,10 @@
 #include "core/calc/scene_state.h"
 #include "core/texts/density_texts.h"
 #include "core/texts/sheet_texts.h"
+#include "core/texts/mounting_texts.h"
 #include "ui/density/camera_panel.h"
 #include "ui/density/levels_panel.h"
+#include "ui/density/mounting_panel.h"
 #include "ui/density/preview_panel.h"
 #include "ui/density/results_panel.h"
 #include "ui/density/sheet_export.h"
@@ -22,13 +24,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <cstdio>
 
 namespace vistrane::ui {
 
-DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, const DensityChoices& choices)
+DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, const DensityChoices& choices,
+                             const MountingChoices& mounting)
     : QWidget(nullptr, Qt::Window), scene_(scene), store_(store), choices_(choices),
       decimalSeparator_(QLocale().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("DensityWindow"));
@@ -45,6 +49,8 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     export_->setObjectName(QStringLiteral("Export"));
     print_ = new QPushButton;
     print_->setObjectName(QStringLiteral("PrintSheet"));
+    mounting_ = new MountingPanel(mounting);
+    mountingStored_ = mounting;
     close_ = new QPushButton;
     close_->setObjectName(QStringLiteral("Close"));
 
@@ -52,10 +58,16 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     top->addWidget(camera_, 1);
     top->addWidget(resultsPanel_, 1);
     views_ = new QVBoxLayout;
-    auto* levelsAndPreview = new QHBoxLayout;
+    auto* levelsPage = new QWidget;
+    auto* levelsAndPreview = new QHBoxLayout(levelsPage);
+    levelsAndPreview->setContentsMargins(0, 0, 0, 0);
     levelsAndPreview->addWidget(levels_, 1);
     levelsAndPreview->addWidget(preview_, 1);
-    views_->addLayout(levelsAndPreview, 1);
+    viewTabs_ = new QTabWidget;
+    viewTabs_->setObjectName(QStringLiteral("Views"));
+    viewTabs_->addTab(levelsPage, QString());
+    viewTabs_->addTab(mounting_, QString());
+    views_->addWidget(viewTabs_, 1);
     commands_ = new QHBoxLayout;
     commands_->addStretch();
     commands_->addWidget(export_);
@@ -70,6 +82,7 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
 
     connectHandler(camera_, &CameraPanel::changed, this, &DensityWindow::cameraChanged);
     connectHandler(levels_, &LevelsPanel::changed, this, &DensityWindow::standardChanged);
+    connectHandler(mounting_, &MountingPanel::changed, this, &DensityWindow::mountingChanged);
     connectHandler(preview_, &PreviewPanel::changed, this, &DensityWindow::previewChanged);
     connectHandler(export_, &QPushButton::clicked, this, &DensityWindow::CmdExport_Click);
     connectHandler(print_, &QPushButton::clicked, this, &DensityWindow::CmdPrint_Click);
@@ -92,6 +105,9 @@ void DensityWindow::applyLanguage() {
     camera_->applyLanguage(l, mainFormatName());
     resultsPanel_->applyLanguage(l);
     levels_->applyLanguage(l);
+    mounting_->applyLanguage(l);
+    viewTabs_->setTabText(0, fromUtf8(densityText(l, DensityText::LevelsTable)));
+    viewTabs_->setTabText(1, fromUtf8(mountingText(l, MountingText::PanelTitle)));
     preview_->applyLanguage(l);
     export_->setText(fromUtf8(sheetText(l, SheetText::Export)));
     print_->setText(fromUtf8(sheetText(l, SheetText::Print)));
@@ -127,6 +143,10 @@ void DensityWindow::showResults() {
     camera_->showInForce(results_);
     resultsPanel_->showResults(results_, texts);
     levels_->showResults(results_, texts);
+    // The mounting takes the lens in use (a varifocal lens's wide end): the
+    // main window's distance is its line of sight.
+    mounting_->showCamera(results_.views[0], main_.distance, results_.standard,
+                          {main_.metric, main_.extendedRange, decimalSeparator_});
     preview_->showResults(results_, main_.targetSize);
 }
 
@@ -165,6 +185,11 @@ void DensityWindow::CmdExport_Click() {
 }
 
 void DensityWindow::CmdPrint_Click() { printCameraSheet(this, inputs_, language()); }
+
+void DensityWindow::mountingChanged() {
+    report(writeMountingChanges(mountingStored_, mounting_->choices(), store_));
+    mountingStored_ = mounting_->choices();
+}
 
 void DensityWindow::open(bool remember) {
     show();

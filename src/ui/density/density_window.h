@@ -4,6 +4,7 @@
 #include "core/calc/camera.h"
 #include "core/texts/language.h"
 #include "settings/density_settings.h"
+#include "settings/mounting_settings.h"
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 
 class QHBoxLayout;
 class QPushButton;
+class QTabWidget;
 class QVBoxLayout;
 
 namespace vistrane {
@@ -21,6 +23,7 @@ namespace vistrane::ui {
 
 class CameraPanel;
 class LevelsPanel;
+class MountingPanel;
 class PreviewPanel;
 class ResultsPanel;
 
@@ -32,13 +35,14 @@ class ResultsPanel;
 // language changes.
 //
 // It is made of panels: the camera's inputs beside the results, and below
-// them the views column (the levels of detail beside the preview of what
-// the camera makes of a subject; further views of the same results go there
-// too), then the row of commands that ends with Close.
+// them the views, one tab each (the levels of detail beside the preview of
+// what the camera makes of a subject; where the camera hangs and what it
+// sees of the ground), then the row of commands that ends with Close.
 class DensityWindow : public QWidget {
     Q_OBJECT
 public:
-    DensityWindow(const SceneState& scene, SettingsStore& store, const DensityChoices& choices);
+    DensityWindow(const SceneState& scene, SettingsStore& store, const DensityChoices& choices,
+                  const MountingChoices& mounting);
 
     // Shows the window, raised; `remember` stores that it is open.
     void open(bool remember);
@@ -58,6 +62,8 @@ public:
     CameraPanel* camera() const { return camera_; }
     ResultsPanel* resultsPanel() const { return resultsPanel_; }
     LevelsPanel* levels() const { return levels_; }
+    MountingPanel* mounting() const { return mounting_; }
+    QTabWidget* viewTabs() const { return viewTabs_; }
     PreviewPanel* preview() const { return preview_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* printButton() const { return print_; }
@@ -69,6 +75,7 @@ protected:
 private:
     void cameraChanged();
     void standardChanged();
+    void mountingChanged();
     void previewChanged();
     void CmdExport_Click();
     void CmdPrint_Click();
@@ -83,11 +90,14 @@ private:
     LensInputs main_;
     CameraInputs inputs_;
     CameraResults results_;
+    MountingChoices mountingStored_; // as last stored: a change writes what changed
     std::string decimalSeparator_;
 
     CameraPanel* camera_;
     ResultsPanel* resultsPanel_;
     LevelsPanel* levels_;
+    MountingPanel* mounting_;
+    QTabWidget* viewTabs_; // the levels and the preview, then the mounting
     PreviewPanel* preview_;
     QVBoxLayout* views_;    // the views of the results, one below the other
     QHBoxLayout* commands_; // the window's buttons

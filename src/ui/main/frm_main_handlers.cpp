@@ -7,6 +7,7 @@
 #include "core/calc/scene_state.h"
 #include "core/texts/vendor.h"
 #include "settings/density_settings.h"
+#include "settings/mounting_settings.h"
 #include "ui/about/frm_about.h"
 #include "ui/density/density_window.h"
 #include "ui/handler_boundary.h"
@@ -201,7 +202,8 @@ void FrmMain::MnuPixelDensity_Click() { densityWindow()->open(true); }
 
 DensityWindow* FrmMain::densityWindow() {
     if (!density_) {
-        density_ = std::make_unique<DensityWindow>(scene_, store_, readDensityChoices(store_));
+        density_ =
+            std::make_unique<DensityWindow>(scene_, store_, readDensityChoices(store_), readMountingChoices(store_));
         density_->follow(lensInputs());
         // Beside the main window where the screen has room, else over it.
         const QRect main = frameGeometry();

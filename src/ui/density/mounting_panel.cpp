@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: MIT
+#include "ui/density/mounting_panel.h"
+
+#include "core/calc/mounting_figures.h"
+#include "core/texts/mounting_texts.h"
+#include "pictures/mounting_view_texts.h"
+#include "ui/density/mounting_drawing.h"
+#include "ui/handler_boundary.h"
+#include "ui/widgets/utf8.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vistrane::ui {
+namespace {
+
+constexpr int kDecimals = 2;
+
+QDoubleSpinBox* lengthBox(const char* name, ValueRange range) {
+    auto* box = new QDoubleSpinBox;
+    box->setObjectName(QLatin1String(name));
+    box->setDecimals(kDecimals);
+    box->setRange(range.minimum, inUnits(range.maximum, false)); // set again for the units
+    box->setSingleStep(0.1);
+    // A typed number counts once it is complete, not digit by digit.
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+// A label's text as a name: without its colon.
+QString nameOf(const QString& label) {
+    QString name = label;
+    name.remove(QLatin1Char(':'));
+    return name.trimmed();
+}
+
+// What a box shows of a length in metres.
+double shown(double metres, bool metric) {
+    const double scale = std::pow(10.0, kDecimals);
+    return std::round(inUnits(metres, metric) * scale) / scale;
+}
+
+} // namespace
+
+MountingPanel::MountingPanel(const MountingChoices& choices) : choices_(choices) {
+    setObjectName(QStringLiteral("Mounting"));
+    createControls();
+    layOut();
+    showUnits(true);
+    connectHandlers();
+}
+
+void MountingPanel::createControls() {
+    cameraHeight_ = lengthBox("CameraHeight", kMountingHeightRange);
+    point_ = new QComboBox;
+    point_->setObjectName(QStringLiteral("Point"));
+    for (int i = 0; i < 3; ++i)
+        point_->addItem(QString(), i); // PointKind, named in the window's language
+    point_->setCurrentIndex(int(choices_.point));
+    pointHeight_ = lengthBox("PointHeight", kMountingHeightRange);
+    distance_ = new QComboBox;
+    distance_->setObjectName(QStringLiteral("DistanceKind"));
+    for (int i = 0; i < 2; ++i)
+        distance_->addItem(QString(), i); // DistanceKind
+    distance_->setCurrentIndex(int(choices_.distanceKind));
+    groundDistance_ = lengthBox("GroundDistance", kGroundDistanceRange);
+    tilt_ = new QComboBox;
+    tilt_->setObjectName(QStringLiteral("TiltKind"));
+    tilt_->addItem(QString(), 0); // aimed at the point
+    tilt_->addItem(QString(), 1); // given
+    tilt_->setCurrentIndex(choices_.tilt ? 1 : 0);
+    tiltDegrees_ = new QDoubleSpinBox;
+    tiltDegrees_->setObjectName(QStringLiteral("Tilt"));
+    tiltDegrees_->setDecimals(1);
+    tiltDegrees_->setRange(kTiltRange.minimum, kTiltRange.maximum);
+    tiltDegrees_->setSuffix(QStringLiteral("°"));
+    tiltDegrees_->setKeyboardTracking(false);
+    tiltDegrees_->setValue(choices_.tilt.value_or(20.0));
+
+    warning_ = new QLabel;
+    warning_->setObjectName(QStringLiteral("SteepFace"));
+    warning_->setWordWrap(true);
+    warning_->setTextFormat(Qt::PlainText);
+    QFont bold = warning_->font();
+    bold.setBold(true);
+    warning_->setFont(bold);
+    warning_->setStyleSheet(QStringLiteral("color: #B01E1E"));
+    warning_->hide();
+
+    figures_ = new QTreeWidget;
+    figures_->setObjectName(QStringLiteral("MountingFigures"));
+    figures_->setColumnCount(2);
+    figures_->setRootIsDecorated(false);
+    figures_->setUniformRowHeights(true);
+    figures_->setAlternatingRowColors(true);
+    figures_->setSelectionMode(QAbstractItemView::SingleSelection);
+    figures_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    drawing_ = new MountingDrawing;
+}
+
+void MountingPanel::layOut() {
+    cameraHeightLabel_ = new QLabel;
+    pointLabel_ = new QLabel;
+    pointHeightLabel_ = new QLabel;
+    distanceLabel_ = new QLabel;
+    groundDistanceLabel_ = new QLabel;
+    tiltLabel_ = new QLabel;
+    auto* form = new QFormLayout;
+    const std::pair<QLabel*, QWidget*> rows[] = {{cameraHeightLabel_, cameraHeight_},     {pointLabel_, point_},
+                                                 {pointHeightLabel_, pointHeight_},       {distanceLabel_, distance_},
+                                                 {groundDistanceLabel_, groundDistance_}, {tiltLabel_, tilt_}};
+    for (const auto& [label, field] : rows) {
+        label->setBuddy(field);
+        form->addRow(label, field);
+    }
+    form->addRow(QString(), tiltDegrees_);
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(form);
+    inputs->addWidget(warning_);
+    inputs->addWidget(figures_, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(inputs, 2);
+    layout->addWidget(drawing_, 3);
+}
+
+void MountingPanel::connectHandlers() {
+    connectHandler(cameraHeight_, &QDoubleSpinBox::valueChanged, this, &MountingPanel::chooseCameraHeight);
+    connectHandler(point_, &QComboBox::currentIndexChanged, this, &MountingPanel::choosePoint);
+    connectHandler(pointHeight_, &QDoubleSpinBox::valueChanged, this, &MountingPanel::choosePointHeight);
+    connectHandler(distance_, &QComboBox::currentIndexChanged, this, &MountingPanel::chooseDistance);
+    connectHandler(groundDistance_, &QDoubleSpinBox::valueChanged, this, &MountingPanel::chooseGroundDistance);
+    connectHandler(tilt_, &QComboBox::currentIndexChanged, this, &MountingPanel::chooseTilt);
+    connectHandler(tiltDegrees_, &QDoubleSpinBox::valueChanged, this, &MountingPanel::chooseTiltDegrees);
+}
+
+// A box's value is a new choice only when it is not what the choice shows:
+// a change of units rewrites the boxes without changing the lengths.
+void MountingPanel::chooseLength(double MountingChoices::*value, const QDoubleSpinBox* box) {
+    if (box->value() == shown(choices_.*value, metric_)) return;
+    choices_.*value = metresFrom(box->value(), metric_);
+    recalculate();
+    emit changed();
+}
+
+void MountingPanel::chooseCameraHeight() { chooseLength(&MountingChoices::cameraHeight, cameraHeight_); }
+void MountingPanel::choosePointHeight() { chooseLength(&MountingChoices::pointHeight, pointHeight_); }
+void MountingPanel::chooseGroundDistance() { chooseLength(&MountingChoices::groundDistance, groundDistance_); }
+
+void MountingPanel::choosePoint() {
+    choices_.point = PointKind(point_->currentData().toInt());
+    // A face or a plate stands at its usual height; any other point keeps
+    // the height given.
+    if (choices_.point != PointKind::Other) pointHeight_->setValue(shown(defaultPointHeight(choices_.point), metric_));
+    recalculate();
+    emit changed();
+}
+
+void MountingPanel::chooseDistance() {
+    choices_.distanceKind = DistanceKind(distance_->currentData().toInt());
+    groundDistance_->setEnabled(choices_.distanceKind == DistanceKind::Ground);
+    recalculate();
+    emit changed();
+}
+
+void MountingPanel::chooseTilt() {
+    const bool given = tilt_->currentData().toInt() == 1;
+    choices_.tilt = given ? std::optional<double>(tiltDegrees_->value()) : std::nullopt;
+    tiltDegrees_->setEnabled(given);
+    recalculate();
+    emit changed();
+}
+
+void MountingPanel::chooseTiltDegrees() {
+    if (!choices_.tilt || *choices_.tilt == tiltDegrees_->value()) return;
+    choices_.tilt = tiltDegrees_->value();
+    recalculate();
+    emit changed();
+}
+
+void MountingPanel::showUnits(bool metric) {
+    metric_ = metric;
+    const QString unit = metric ? QStringLiteral(" M") : QStringLiteral(" ft");
+    struct Box {
+        QDoubleSpinBox* box;
+        double metres;
+        ValueRange range;
+    };
+    for (const Box& b : {Box{cameraHeight_, choices_.cameraHeight, kMountingHeightRange},
+                         Box{pointHeight_, choices_.pointHeight, kMountingHeightRange},
+                         Box{groundDistance_, choices_.groundDistance, kGroundDistanceRange}}) {
+        // The value first within the wider range, so that no clamp on the
+        // way changes a length.
+        b.box->setMaximum(inUnits(b.range.maximum, false));
+        b.box->setSuffix(unit);
+        b.box->setValue(shown(b.metres, metric));
+        b.box->setMaximum(inUnits(b.range.maximum, metric));
+    }
+    groundDistance_->setEnabled(choices_.distanceKind == DistanceKind::Ground);
+    tiltDegrees_->setEnabled(choices_.tilt.has_value());
+}
+
+void MountingPanel::applyLanguage(Language l) {
+    language_ = l;
+    const auto text = [l](MountingText which) { return fromUtf8(mountingText(l, which)); };
+    const std::pair<QLabel*, MountingText> labels[] = {
+        {cameraHeightLabel_, MountingText::CameraHeight},     {pointLabel_, MountingText::Point},
+        {pointHeightLabel_, MountingText::PointHeight},       {distanceLabel_, MountingText::Distance},
+        {groundDistanceLabel_, MountingText::GroundDistance}, {tiltLabel_, MountingText::Tilt}};
+    for (const auto& [label, which] : labels) {
+        label->setText(text(which));
+        label->buddy()->setAccessibleName(nameOf(label->text()));
+    }
+    for (int i = 0; i < point_->count(); ++i)
+        point_->setItemText(i, fromUtf8(pointName(l, PointKind(i))));
+    distance_->setItemText(0, text(MountingText::DistanceLineOfSight));
+    distance_->setItemText(1, text(MountingText::DistanceGround));
+    tilt_->setItemText(0, text(MountingText::TiltAutomatic));
+    tilt_->setItemText(1, text(MountingText::TiltGiven));
+    tiltDegrees_->setAccessibleName(text(MountingText::TiltDegrees));
+    figures_->setHeaderLabels({text(MountingText::ColumnFigure), text(MountingText::ColumnValue)});
+    figures_->setAccessibleName(text(MountingText::FiguresTable));
+    drawing_->setAccessibleName(text(MountingText::Drawing));
+    recalculate();
+}
+
+void MountingPanel::showCamera(const CameraView& view, double distance, DensityStandard standard,
+                               const TextUnits& units) {
+    takeCamera(camera_, view, distance);
+    camera_.distance = distance;
+    camera_.standard = standard;
+    decimalSeparator_ = std::string(units.decimalSeparator);
+    if (units.metric != metric_) showUnits(units.metric);
+    recalculate();
+}
+
+// The figures from the choices here and the window's camera, shown in the
+// table, the warning and the drawing alike.
+void MountingPanel::recalculate() {
+    if (camera_.horizontalDensity <= 0) return; // the window has not shown a camera yet
+    MountingInputs in = camera_;
+    in.cameraHeight = choices_.cameraHeight;
+    in.point = choices_.point;
+    in.pointHeight = choices_.pointHeight;
+    in.distanceKind = choices_.distanceKind;
+    if (in.distanceKind == DistanceKind::Ground) in.distance = choices_.groundDistance;
+    in.tilt = choices_.tilt;
+    results_ = calculateMounting(in);
+
+    const TextUnits units{metric_, false, decimalSeparator_};
+    const auto rows = mountingFigures(language_, results_, units);
+    figures_->setUpdatesEnabled(false);
+    figures_->clear();
+    if (rows.empty()) new QTreeWidgetItem(figures_, {fromUtf8(mountingProblem(language_, results_.status)), QString()});
+    for (const MountingFigure& row : rows) {
+        auto* item = new QTreeWidgetItem(figures_, {fromUtf8(row.name), fromUtf8(row.value)});
+        // The band's number in the drawing, for those who match them by it.
+        if (row.level >= 0) item->setText(0, QStringLiteral("%1  %2").arg(row.level + 1).arg(item->text(0)));
+    }
+    figures_->setUpdatesEnabled(true);
+    const QString warning = fromUtf8(steepFaceWarning(language_, results_, units));
+    warning_->setText(warning);
+    warning_->setVisible(!warning.isEmpty());
+    figures_->setAccessibleDescription(warning);
+    drawing_->showResults(
+        results_, pictures::mountingViewTexts(language_, results_, metric_, QString::fromStdString(decimalSeparator_)));
+}
+
+} // namespace vistrane::ui

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/calc/camera_texts.h"
+#include "core/calc/mounting.h"
+#include "core/texts/language.h"
+#include "settings/mounting_settings.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QTreeWidget;
+
+namespace vistrane::ui {
+
+class MountingDrawing;
+
+// Where the camera hangs: its height, the point it looks at, the distance
+// and the tilt, beside the side and plan views and the figures as a table
+// for those who do not see the drawing. The camera (its angles and
+// densities) comes from the window; the choices here are its own. Tells its
+// window of every change a user makes, or code makes for one.
+class MountingPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit MountingPanel(const MountingChoices& choices);
+
+    const MountingChoices& choices() const { return choices_; }
+    // Writes every text; lengths in the main window's units.
+    void applyLanguage(Language language);
+    // The camera's view (its angles and densities at `distance` metres along
+    // the line of sight, the main window's distance) and the units to show.
+    void showCamera(const CameraView& view, double distance, DensityStandard standard, const TextUnits& units);
+    const MountingResults& results() const { return results_; }
+
+    QDoubleSpinBox* cameraHeightBox() const { return cameraHeight_; }
+    QComboBox* pointList() const { return point_; }
+    QDoubleSpinBox* pointHeightBox() const { return pointHeight_; }
+    QComboBox* distanceList() const { return distance_; }
+    QDoubleSpinBox* groundDistanceBox() const { return groundDistance_; }
+    QComboBox* tiltList() const { return tilt_; }
+    QDoubleSpinBox* tiltBox() const { return tiltDegrees_; }
+    QTreeWidget* figures() const { return figures_; }
+    QLabel* warning() const { return warning_; }
+    MountingDrawing* drawing() const { return drawing_; }
+
+signals:
+    void changed();
+
+private:
+    void createControls();
+    void layOut();
+    void connectHandlers();
+    void chooseLength(double MountingChoices::*value, const QDoubleSpinBox* box);
+    void chooseCameraHeight();
+    void choosePoint();
+    void choosePointHeight();
+    void chooseDistance();
+    void chooseGroundDistance();
+    void chooseTilt();
+    void chooseTiltDegrees();
+    void showUnits(bool metric);
+    void recalculate();
+
+    MountingChoices choices_;
+    Language language_ = Language::English;
+    bool metric_ = true;
+    std::string decimalSeparator_ = ".";
+    MountingInputs camera_; // the camera's part, from the window
+    MountingResults results_;
+
+    QDoubleSpinBox* cameraHeight_;
+    QComboBox* point_;
+    QDoubleSpinBox* pointHeight_;
+    QComboBox* distance_;
+    QDoubleSpinBox* groundDistance_;
+    QComboBox* tilt_;
+    QDoubleSpinBox* tiltDegrees_;
+    QLabel *cameraHeightLabel_, *pointLabel_, *pointHeightLabel_, *distanceLabel_, *groundDistanceLabel_, *tiltLabel_;
+    QLabel* warning_;
+    QTreeWidget* figures_;
+    MountingDrawing* drawing_;
+};
+
+} // namespace vistrane::ui
