@@ -24,7 +24,7 @@ struct CommandOption {
     bool takesValue() const { return action == Action::SetField || action == Action::SetFormat; }
 };
 
-constexpr std::array<CommandOption, 17> kOptions = {{
+constexpr std::array<CommandOption, 21> kOptions = {{
     {'s', "sensor", Action::SetField, Field::Sensor},
     {'t', "target", Action::SetField, Field::Target},
     {'d', "distance", Action::SetField, Field::Distance},
@@ -37,6 +37,10 @@ constexpr std::array<CommandOption, 17> kOptions = {{
     {0, "pixel-pitch", Action::SetField, Field::PixelPitch},
     {0, "focal-length", Action::SetField, Field::FocalLength},
     {0, "hfov", Action::SetField, Field::Hfov},
+    {0, "height", Action::SetField, Field::Height},
+    {0, "target-height", Action::SetField, Field::TargetHeight},
+    {0, "tilt", Action::SetField, Field::Tilt},
+    {0, "ground-distance", Action::SetField, Field::GroundDistance},
     {'x', "extended-range", Action::ExtendedRange},
     {'f', "format", Action::SetFormat},
     {'b', "batch", Action::Batch},
@@ -181,6 +185,8 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
         return fail("options " + shown(size->option) + " and "
                     + shown(o.given[static_cast<size_t>(FieldGroup::Lens)]->option)
                     + " cannot be used together: " + problem);
+    if (const std::string problem = mountingProblem(o.scene); !problem.empty())
+        return fail("options --height and -d: " + problem);
     return {std::move(o), {}};
 }
 
@@ -192,6 +198,8 @@ std::string helpText() {
                      [-z ZOOM | -p SHARE | -l LEVEL] [-r WxH]
                      [--focal-length MM | --hfov DEGREES] [--standard STD]
                      [-u UNITS] [-x] [-f FORMAT]
+                     [--height M [--target-height M] [--tilt DEG]
+                      [--ground-distance M]]
        vistrane-calc -b [OPTIONS] < scenes.csv
 Computes a CCTV camera's lens as the Vistrane window does, and the pixel
 density at the target that a real camera gives, with the levels of detail it
@@ -228,6 +236,15 @@ Scene:
                            (EN 62676-4:2014/2015, DORI)
   -u, --units UNITS        metric (the default) or imperial (feet, px/ft)
   -x, --extended-range     distances in whole metres, as with Extended Range
+Mounting (a camera on a wall over flat ground; lengths in m or ft):
+      --height HEIGHT      the camera's height above the ground, 0 to 1000 m:
+                           adds the mounting's figures
+      --target-height H    the point of interest's height (default: the man's
+                           face 1.6 m, a car's number plate 0.5 m, else 0)
+      --tilt DEGREES       below horizontal, -89 to 89, or auto (the default:
+                           aimed at the point)
+      --ground-distance D  the distance on the ground from the wall to the
+                           point; without it the distance is the line of sight
 Output:
   -f, --format FORMAT      text (the default), json or csv (the default with
                            --batch)
@@ -267,15 +284,17 @@ seven significant digits, as the inputs do.
 
 JSON: one object per scene, on one line, with "inputs", "lens" (the texts,
 null where none is shown), "values" (the numbers behind them), "camera",
-"tele" (a varifocal lens's tele end; null values otherwise) and "density"
-(with its "levels").
+"tele" (a varifocal lens's tele end; null values otherwise), "density"
+(with its "levels") and "mounting" (null without --height; with its "zones",
+one for each level in view, nearest first).
 )" + wrapped("", "CSV: " + csvColumnsText())
             + R"(
 Batch: the first row names the columns, any of sensor, target, distance, zoom,
-share, level, resolution, standard, units, pixel_pitch, focal_length and hfov,
-in any order. Empty cells take the command line's values or the defaults. One
-result row is written per scene; a row that cannot be read is reported on
-standard error with its line and field, and left out.
+share, level, resolution, standard, units, pixel_pitch, focal_length, hfov,
+height, target_height, tilt and ground_distance, in any order. Empty cells
+take the command line's values or the defaults. One result row is written per
+scene; a row that cannot be read is reported on standard error with its line
+and field, and left out.
 
 Exit status: 0 when everything was computed, 1 when batch rows were rejected
 or the output could not be written (a file that fills up is cut back to its

@@ -244,6 +244,10 @@ private:
             lineMessage(done.messages, record.line, "level: " + problem);
             bad = true;
         }
+        if (const std::string problem = mountingProblem(scene); !bad && !problem.empty()) {
+            lineMessage(done.messages, record.line, "height: " + problem);
+            bad = true;
+        }
         int level = -1;
         if (!bad && scene.sizeKind == SizeKind::Level) {
             if (const auto found = resolveLevel(scene)) {

@@ -6,6 +6,7 @@
 #include "core/calc/camera_texts.h"
 #include "core/calc/lens_calculation.h"
 #include "core/calc/result_texts.h"
+#include "core/texts/mounting_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -345,7 +346,95 @@ void forEach(const Columns& columns, F f) {
     std::apply([&](const auto&... column) { (f(column), ...); }, columns);
 }
 
+// ---- the mounting, when the camera's height is given
+
+// A column of the mounting: its value from the figures, none without them.
+template <class Write>
+struct MountingColumn {
+    std::string_view name; // in JSON's "mounting" and, but for the prefix, in CSV
+    Write write;           // (cell, mounting results, scene results)
+};
+template <class Write>
+MountingColumn(std::string_view, Write) -> MountingColumn<Write>;
+
+template <typename T>
+std::optional<T> some(bool present, std::optional<T> value) {
+    return present ? value : std::nullopt;
+}
+
+constexpr std::tuple kMountingColumns = {
+    MountingColumn{"camera_height_m", [](auto& c, const MountingResults& m) { c.number(m.cameraHeight); }},
+    MountingColumn{"target_height_m", [](auto& c, const MountingResults& m) { c.number(m.pointHeight); }},
+    MountingColumn{"point", [](auto& c, const MountingResults& m) { c.text(pointKey(m.point)); }},
+    MountingColumn{"distance_kind", [](auto& c, const MountingResults& m) { c.text(distanceKindKey(m.distanceKind)); }},
+    MountingColumn{"tilt_deg", [](auto& c, const MountingResults& m) { c.number(m.tilt); }},
+    MountingColumn{"tilt_auto", [](auto& c, const MountingResults& m) { c.flag(m.automaticTilt); }},
+    MountingColumn{"line_of_sight_m", [](auto& c, const MountingResults& m) { c.number(m.lineOfSight); }},
+    MountingColumn{"ground_distance_m", [](auto& c, const MountingResults& m) { c.number(m.groundDistance); }},
+    MountingColumn{"angle_down_deg", [](auto& c, const MountingResults& m) { c.number(m.angleDown); }},
+    MountingColumn{"point_in_view", [](auto& c, const MountingResults& m) { c.flag(m.pointInView); }},
+    MountingColumn{"steep_face", [](auto& c, const MountingResults& m) { c.flag(m.steepFace); }},
+    MountingColumn{"ground_distance_for_15_m",
+                   [](auto& c, const MountingResults& m) { c.number(when(m.steepFace, m.groundDistanceFor15)); }},
+    MountingColumn{"camera_height_for_15_m",
+                   [](auto& c, const MountingResults& m) { c.number(when(m.steepFace, m.cameraHeightFor15)); }},
+    // None when no ground is seen at all.
+    MountingColumn{
+        "blind_zone_m",
+        [](auto& c, const MountingResults& m) { c.number(when(bool(m.ground), m.ground ? m.ground->near : 0)); }},
+    // None at the horizon, or when no ground is seen.
+    MountingColumn{"upper_edge_m",
+                   [](auto& c, const MountingResults& m) { c.number(m.ground ? m.ground->far : std::nullopt); }},
+    MountingColumn{"upper_edge_horizon", [](auto& c, const MountingResults& m) { c.flag(m.ground && !m.ground->far); }},
+    MountingColumn{"near_edge_m",
+                   [](auto& c, const MountingResults& m) {
+                       c.number(when(bool(m.atPointHeight), m.atPointHeight ? m.atPointHeight->near : 0));
+                   }},
+    MountingColumn{"near_density_px_m", [](auto& c, const MountingResults& m) { c.number(m.nearDensity); }},
+    MountingColumn{"point_density_px_m", [](auto& c, const MountingResults& m) { c.number(m.pointDensity); }},
+    MountingColumn{
+        "far_edge_m",
+        [](auto& c, const MountingResults& m) { c.number(m.atPointHeight ? m.atPointHeight->far : std::nullopt); }},
+    MountingColumn{"far_density_px_m", [](auto& c, const MountingResults& m) { c.number(m.farDensity); }},
+};
+
+// The mounting's figures, when there are any.
+const MountingResults* mountingOf(const SceneResults& r) {
+    return r.mounting && r.mounting->status == MountingStatus::Ok ? &*r.mounting : nullptr;
+}
+
+// A level's zone along the centre line, when it is in view.
+const LevelBand* zoneOf(const SceneResults& r, size_t level) {
+    const MountingResults* m = mountingOf(r);
+    if (!m || level >= size_t(m->levelCount) || !m->bands[level].inView) return nullptr;
+    return &m->bands[level];
+}
+
 } // namespace
+
+// The mounting's figures as the window's table lists them, then the level
+// zones nearest first, each a line; the warning for a face seen too steeply.
+void appendMountingText(std::string& out, const MountingResults& m, const TextUnits& u) {
+    out += "\nMounting\n";
+    const auto rows = mountingFigures(Language::English, m, u);
+    if (rows.empty()) {
+        out += mountingProblem(Language::English, m.status);
+        out += '\n';
+        return;
+    }
+    size_t width = 0;
+    for (const MountingFigure& row : rows)
+        width = std::max(width, row.name.size());
+    for (const MountingFigure& row : rows) {
+        out += row.name;
+        out += ':';
+        out.append(width + 2 - row.name.size(), ' ');
+        out += row.value;
+        out += '\n';
+    }
+    if (const std::string warning = steepFaceWarning(Language::English, m, u); !warning.empty())
+        out += "Warning: " + warning + "\n";
+}
 
 void appendText(std::string& out, const SceneResults& r) {
     const bool in = !r.results.outOfRange;
@@ -421,6 +510,7 @@ void appendText(std::string& out, const SceneResults& r) {
         }
         out += '\n';
     }
+    if (r.mounting) appendMountingText(out, *r.mounting, units(r));
 }
 
 void appendJson(std::string& out, const SceneResults& r) {
@@ -450,7 +540,34 @@ void appendJson(std::string& out, const SceneResults& r) {
         });
         out += '}';
     }
-    out += "]}}\n";
+    out += "]}";
+    key(out, "mounting");
+    if (const MountingResults* m = mountingOf(r)) {
+        out += '{';
+        forEach(kMountingColumns, [&](const auto& column) {
+            key(out, column.name);
+            column.write(cell, *m);
+        });
+        key(out, "zones");
+        out += '[';
+        for (int i = m->levelCount - 1; i >= 0; --i) {
+            const LevelBand* zone = zoneOf(r, size_t(i));
+            if (!zone) continue;
+            if (out.back() != '[') out += ',';
+            out += '{';
+            key(out, "level");
+            cell.text(levelOf(r, size_t(i)).name);
+            key(out, "start_m");
+            cell.number(zone->start);
+            key(out, "end_m");
+            cell.number(zone->end);
+            out += '}';
+        }
+        out += "]}";
+    } else {
+        out += "null";
+    }
+    out += "}\n";
 }
 
 void appendCsvHeader(std::string& out) {
@@ -465,6 +582,11 @@ void appendCsvHeader(std::string& out) {
         forEach(kLevelColumns, [&](const auto& column) {
             if (column.csvSuffix) out.append(",level_").append(std::to_string(i)).append(*column.csvSuffix);
         });
+    forEach(kMountingColumns, [&](const auto& column) { out.append(",mounting_").append(column.name); });
+    for (int i = 1; i <= kMaxDensityLevels; ++i) {
+        const std::string zone = ",zone_" + std::to_string(i);
+        out.append(zone + "_start_m").append(zone + "_end_m");
+    }
     out += '\n';
 }
 
@@ -483,6 +605,18 @@ void appendCsvRow(std::string& out, const SceneResults& r) {
             out += ',';
             if (i < size_t(r.camera.levelCount)) column.write(cell, r, i);
         });
+    const MountingResults* m = mountingOf(r);
+    forEach(kMountingColumns, [&](const auto& column) {
+        out += ',';
+        if (m) column.write(cell, *m);
+    });
+    for (size_t i = 0; i < kMaxDensityLevels; ++i) {
+        const LevelBand* zone = zoneOf(r, i);
+        out += ',';
+        if (zone) cell.number(zone->start);
+        out += ',';
+        if (zone) cell.number(zone->end);
+    }
     out += '\n';
 }
 
@@ -498,7 +632,13 @@ std::string csvColumnsText() {
     });
     for (size_t i = 0; i < levels.size(); ++i)
         text.append(i == 0 ? "" : i + 1 == levels.size() ? " and " : ", ").append(levels[i]);
-    text += " for N = 1 to " + std::to_string(kMaxDensityLevels) + " (empty past the standard's last level).";
+    text += " for N = 1 to " + std::to_string(kMaxDensityLevels) + " (empty past the standard's last level); ";
+    std::vector<std::string> mounting;
+    forEach(kMountingColumns, [&](const auto& column) { mounting.push_back("mounting_" + std::string(column.name)); });
+    for (size_t i = 0; i < mounting.size(); ++i)
+        text.append(i == 0 ? "" : i + 1 == mounting.size() ? " and " : ", ").append(mounting[i]);
+    text += " (empty without a height); then zone_N_start_m and zone_N_end_m, where level N is met along the "
+            "centre line (empty where it is not in view).";
     return text;
 }
 

@@ -33,6 +33,10 @@ constexpr std::array<FieldText, kFieldCount> kFields = {{
     {"pixel_pitch", "a pixel pitch from 0.1 to 100 (micrometres)"},
     {"focal_length", "a focal length from 0.1 to 2999 (mm), or a varifocal range: 2.8-12"},
     {"hfov", "a horizontal angle of view from 1 to 179 (degrees)"},
+    {"height", "a camera height from 0 to 1000 metres: 4, 4m or 13ft"},
+    {"target_height", "a height of the point of interest from 0 to 1000 metres: 1.6, 0.5m or 5ft"},
+    {"tilt", "auto or a tilt from -89 to 89 degrees below horizontal"},
+    {"ground_distance", "a distance on the ground from 0 to 100000 metres: 5, 5m or 16ft"},
 }};
 
 constexpr ValueRange kAnyNumber{0.0, std::numeric_limits<double>::max()};
@@ -129,7 +133,8 @@ bool setTarget(Scene& s, std::string_view text) {
     return true;
 }
 
-bool setDistance(Scene& s, std::string_view text) {
+// Metres (40, 40m) or feet (131ft), within `range` metres.
+std::optional<double> readLength(std::string_view text, ValueRange range) {
     double perMetre = 1.0;
     if (endsWithIgnoringCase(text, "ft")) {
         perMetre = kFeetPerMetre;
@@ -138,10 +143,34 @@ bool setDistance(Scene& s, std::string_view text) {
         text.remove_suffix(1);
     }
     const auto value = readDecimal(text, kAnyNumber);
-    if (!value) return false;
+    if (!value) return std::nullopt;
     const double metres = *value / perMetre;
-    if (metres < kMinDistance || metres > kMaxDistance) return false;
-    s.distance = storeSingle(metres);
+    if (!range.holds(metres)) return std::nullopt;
+    return metres;
+}
+
+bool setDistance(Scene& s, std::string_view text) {
+    const auto metres = readLength(text, {kMinDistance, kMaxDistance});
+    if (!metres) return false;
+    s.distance = storeSingle(*metres);
+    return true;
+}
+
+bool setLength(std::optional<double>& length, std::string_view text, ValueRange range) {
+    const auto metres = readLength(text, range);
+    if (!metres) return false;
+    length = *metres;
+    return true;
+}
+
+bool setTilt(Scene& s, std::string_view text) {
+    if (equalsIgnoringCase(text, "auto")) {
+        s.tilt.reset();
+        return true;
+    }
+    const auto tilt = readTilt(text);
+    if (!tilt) return false;
+    s.tilt = *tilt;
     return true;
 }
 
@@ -191,11 +220,33 @@ std::string levelWithLensProblem(const Scene& s) {
            + " with it";
 }
 
+MountingInputs mountingInputs(const Scene& s) {
+    MountingInputs in;
+    in.cameraHeight = s.cameraHeight.value_or(0.0);
+    in.point = s.man                                                ? PointKind::Face
+               : s.targetSize == targetSpec(Target::Car).targetSize ? PointKind::NumberPlate
+                                                                    : PointKind::Other;
+    in.pointHeight = s.targetHeight.value_or(defaultPointHeight(in.point));
+    in.distanceKind = s.groundDistance ? DistanceKind::Ground : DistanceKind::LineOfSight;
+    in.distance = s.groundDistance ? *s.groundDistance : double{s.distance.value_or(0.0f)};
+    in.tilt = s.tilt;
+    in.standard = s.standard;
+    return in;
+}
+
 Single mainWindowSensorHeight(const Scene& s) {
     if (s.sensor.kind == SensorKind::Format)
         if (const Single own = sensorFormat(s.sensor.format).mainWindowHeight; own != 0.0f) return own;
     if (s.sensor.kind == SensorKind::Height) return storeSingle(s.sensor.height);
     return storeSingle(sensorArea(s.sensor, s.resolution, 0.0f).height);
+}
+
+std::string mountingProblem(const Scene& s) {
+    if (!s.cameraHeight || s.groundDistance || !s.distance) return {};
+    const MountingInputs in = mountingInputs(s);
+    if (double{*s.distance} >= std::abs(in.cameraHeight - in.pointHeight)) return {};
+    return "the distance, taken as the line of sight, is shorter than the height between the camera and the "
+           "target height: give the distance on the ground with ground_distance";
 }
 
 std::string fieldList() {
@@ -257,6 +308,10 @@ bool setField(Scene& s, Field field, std::string_view text) {
     case Field::PixelPitch: return setPixelPitch(s, text);
     case Field::FocalLength: return setFocalLength(s, text);
     case Field::Hfov: return setAngle(s, text);
+    case Field::Height: return setLength(s.cameraHeight, text, kMountingHeightRange);
+    case Field::TargetHeight: return setLength(s.targetHeight, text, kMountingHeightRange);
+    case Field::Tilt: return setTilt(s, text);
+    case Field::GroundDistance: return setLength(s.groundDistance, text, kGroundDistanceRange);
     }
     return false;
 }

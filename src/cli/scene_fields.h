@@ -5,6 +5,7 @@
 
 #include "core/calc/camera.h"
 #include "core/calc/controls.h"
+#include "core/calc/mounting.h"
 #include "core/calc/pixel_density.h"
 #include "core/calc/values.h"
 
@@ -43,6 +44,14 @@ struct Scene {
     bool standardChosen = false; // else a level's name chooses it
     bool metric = true;
     bool extendedRange = false; // distances as whole metres
+    // Where the camera hangs: the mounting is worked out only when the
+    // camera's height is given. The point of interest is the man's face, a
+    // car's number plate or any other target's foot, at its usual height
+    // unless one is given.
+    std::optional<double> cameraHeight;   // metres
+    std::optional<double> targetHeight;   // metres
+    std::optional<double> groundDistance; // metres; none: the distance is the line of sight
+    std::optional<double> tilt;           // degrees below horizontal; none: aimed at the point
 };
 
 // The fields, in the order the batch columns and the messages name them.
@@ -59,8 +68,12 @@ enum class Field {
     PixelPitch,
     FocalLength,
     Hfov,
+    Height,
+    TargetHeight,
+    Tilt,
+    GroundDistance,
 };
-inline constexpr int kFieldCount = 12;
+inline constexpr int kFieldCount = 16;
 
 // Fields that say the same thing in other ways: a scene takes one of each.
 enum class FieldGroup {
@@ -82,6 +95,9 @@ std::string groupFieldList(FieldGroup group);
 // A level is met at the zoom found with the main window's lens: nothing
 // when the scene can have one, else why not.
 std::string levelWithLensProblem(const Scene& scene);
+// The mounting's distance is its line of sight unless one on the ground is
+// given: nothing when that line reaches the point, else why not.
+std::string mountingProblem(const Scene& scene);
 // "sensor, target, ..., units".
 std::string fieldList();
 // The sensor formats without their inch marks: "1/4, 1/3, ... or 1" (with
@@ -107,6 +123,11 @@ std::string levelList(DensityStandard standard);
 std::optional<int> resolveLevel(Scene& scene);
 // What a level's name may be, for the messages.
 std::string levelExpectation(const Scene& scene);
+
+// The mounting's own inputs (the camera's part left to its results): the man
+// is seen by his face, a car by its number plate, any other target at its
+// foot; the distance is the line of sight unless one on the ground is given.
+MountingInputs mountingInputs(const Scene& scene);
 
 // The sensor height the main window's lens is worked out with.
 Single mainWindowSensorHeight(const Scene& scene);

@@ -67,6 +67,15 @@ void computeScene(const Scene& s, int levelIndex, SceneResults& out) {
     out.results = calculateLensWithoutPicture(out.lens);
     if (!out.results.outOfRange) out.texts = formatResults(out.lens, out.results, ".");
     out.camera = calculateCamera(out.cameraInputs);
+    out.mounting.reset();
+    if (s.cameraHeight) {
+        // The lens in use (a varifocal lens's wide end), at the main
+        // window's distance along its line of sight.
+        MountingInputs in = mountingInputs(s);
+        takeCamera(in, out.camera.views[0], double{out.lens.distance});
+        in.standard = out.camera.standard;
+        out.mounting = calculateMounting(in);
+    }
 }
 
 } // namespace vistrane::cli

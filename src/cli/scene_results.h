@@ -7,6 +7,7 @@
 
 #include "core/calc/camera.h"
 #include "core/calc/lens_calculation.h"
+#include "core/calc/mounting.h"
 #include "core/calc/result_texts.h"
 
 namespace vistrane::cli {
@@ -17,6 +18,7 @@ struct SceneResults {
     ResultTexts texts; // only when the focal length is in range
     CameraInputs cameraInputs;
     CameraResults camera;
+    std::optional<MountingResults> mounting; // when the camera's height is given
 
     Resolution resolution() const { return cameraInputs.resolution; }
     DensityStandard standard() const { return camera.standard; }

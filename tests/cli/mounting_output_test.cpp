@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// The mounting on the command line: the same figures as the window, the
+// zones as lines of the text and as fields of JSON and CSV, batch included.
+#include "run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace vistrane::cli {
+namespace {
+
+using testing::lines;
+using testing::run;
+
+bool hasLine(const std::string& out, const std::string& line) {
+    const auto all = lines(out);
+    return std::find(all.begin(), all.end(), line) != all.end();
+}
+
+// A face 5 m away on the ground from a camera 4 m high, the camera as
+// vistrane-calc's worked example (90 mm on 1/3", 1920 x 1080).
+TEST(Mounting, TextGivesTheWorkedFiguresAndTheZones) {
+    const testing::Run r = run({"-d", "40", "--height", "4", "--ground-distance", "5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(hasLine(r.out, "Mounting")) << r.out;
+    EXPECT_TRUE(hasLine(r.out, "Line of sight:                5.55M")) << r.out;
+    EXPECT_TRUE(hasLine(r.out, "Angle down to the point:      25.6°")) << r.out;
+    EXPECT_TRUE(hasLine(r.out, "Tilt below horizontal:        25.6° (Aimed at the point)")) << r.out;
+    EXPECT_TRUE(hasLine(r.out, "Warning: The face is seen from 25.6° above: faces seen from more than 15° above are "
+                               "hard to identify. Place the camera at least 8.96M away on the ground, or at most "
+                               "2.94M high."))
+        << r.out;
+    // The zones, nearest first: every level of the standard has its line.
+    for (const char* level : {"Scrutinise:", "Validate:", "Overview:", "No level met:"})
+        EXPECT_NE(r.out.find(std::string("\n") + level), std::string::npos) << level;
+}
+
+struct JsonCase {
+    const char* name;
+    std::vector<const char*> args;
+    std::vector<const char*> fields; // each a part of the one line
+};
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
+
+class MountingJson : public ::testing::TestWithParam<JsonCase> {};
+
+TEST_P(MountingJson, HoldsTheFigures) {
+    std::vector<const char*> args = GetParam().args;
+    args.insert(args.end(), {"-f", "json"});
+    const testing::Run r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* field : GetParam().fields)
+        EXPECT_NE(r.out.find(field), std::string::npos) << field << " in " << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MountingJson,
+    ::testing::Values(
+        JsonCase{"worked_example",
+                 {"-d", "40", "--height", "4", "--ground-distance", "5"},
+                 {R"("mounting":{"camera_height_m":4,"target_height_m":1.6,"point":"face","distance_kind":"ground",)",
+                  R"("line_of_sight_m":5.5461698,)", R"("angle_down_deg":25.641006,)", R"("steep_face":true,)",
+                  R"("ground_distance_for_15_m":8.956922,"camera_height_for_15_m":2.939746,)"}},
+        // A square picture 30 degrees across is 30 degrees high: tilted 20
+        // degrees down from 4 m, it leaves 5.71 m unseen and meets the
+        // ground again at 45.7 m.
+        JsonCase{"blind_zone",
+                 {"-d", "10", "-r", "1000x1000", "--hfov", "30", "--height", "4m", "--tilt", "20"},
+                 {R"("tilt_deg":20,"tilt_auto":false,)", R"("blind_zone_m":5.712592,"upper_edge_m":45.72021,)",
+                  R"("upper_edge_horizon":false,)"}},
+        JsonCase{"above_the_horizon",
+                 {"-d", "10", "-r", "1000x1000", "--hfov", "30", "--height", "4", "--tilt", "10"},
+                 {R"("upper_edge_m":null,"upper_edge_horizon":true,)"}},
+        JsonCase{"looking_up",
+                 {"-d", "10", "--height", "4", "--tilt", "-20"},
+                 {R"("blind_zone_m":null,"upper_edge_m":null,"upper_edge_horizon":false,)", R"("zones":[])"}},
+        // The man's distance is the line of sight: the density at the face
+        // is the camera's, and its zone is the level met.
+        JsonCase{"line_of_sight",
+                 {"-d", "40", "--height", "6", "--target-height", "1.6"},
+                 {R"("distance_kind":"line","tilt_deg":6.3153157,)", R"("point_density_px_m":826.0902,)",
+                  R"({"level":"Validate","start_m":)"}},
+        JsonCase{"plate_in_feet",
+                 {"-d", "60ft", "-t", "car", "--height", "13ft", "-u", "imperial"},
+                 {R"("target_height_m":0.5,"point":"plate",)", R"("steep_face":false,)"}},
+        JsonCase{"no_height", {"-d", "40"}, {R"("mounting":null})"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Mounting, CsvAndBatchRowsCarryTheZones) {
+    const testing::Run r = run({"-b", "-d", "40"}, "height,ground_distance,tilt\n4,5,\n4,5,20\n,,\n6,,auto\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_NE(out[0].find(",mounting_camera_height_m,"), std::string::npos);
+    EXPECT_TRUE(out[0].ends_with(",zone_7_start_m,zone_7_end_m"));
+    EXPECT_NE(out[1].find(",4,1.6,face,ground,25.641006,true,5.5461698,5,25.641006,true,true,8.956922,2.939746,"),
+              std::string::npos)
+        << out[1];
+    EXPECT_NE(out[2].find(",4,1.6,face,ground,20,false,"), std::string::npos) << out[2];
+    EXPECT_TRUE(out[3].ends_with(std::string(35, ','))) << out[3];
+    EXPECT_NE(out[4].find(",6,1.6,face,line,"), std::string::npos) << out[4];
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* input;
+    const char* error; // a part of standard error
+    int status;
+};
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+class MountingBad : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(MountingBad, IsNamed) {
+    const BadCase& b = GetParam();
+    const testing::Run r = run(b.args, b.input);
+    EXPECT_EQ(r.status, b.status);
+    EXPECT_NE(r.err.find(b.error), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MountingBad,
+    ::testing::Values(
+        BadCase{"tilt_straight_down", {"-d", "40", "--height", "4", "--tilt", "90"}, "", "--tilt", 2},
+        BadCase{"height_negative", {"-d", "40", "--height", "-1"}, "", "--height", 2},
+        BadCase{"line_of_sight_too_short", {"-d", "2", "--height", "4"}, "", "shorter than the height", 2},
+        BadCase{"batch_row_too_short", {"-b", "-d", "2"}, "height\n4\n1.6\n", "line 2: height: the distance", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vistrane::cli
