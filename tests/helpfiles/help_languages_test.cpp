@@ -4,6 +4,7 @@
 #include "core/calc/result_texts.h"
 #include "core/texts/caption_catalogue.h"
 #include "core/texts/density_texts.h"
+#include "core/texts/mounting_texts.h"
 #include "core/texts/preview_texts.h"
 #include "core/texts/sheet_texts.h"
 #include "help/chm_file.h"
@@ -110,6 +111,14 @@ QSet<QString> windowCaptions(const LanguageRow& lang) {
         captions.insert(shown(vistrane::sheetText(lang.language, text)));
     for (const vistrane::SubjectRow& row : vistrane::kSubjects)
         captions.insert(shown(vistrane::subjectName(lang.language, row.subject)));
+    // The mounting's labels without their colons, its lists and rows, its points.
+    for (int t = 0; t < vistrane::kMountingTextCount; ++t) {
+        QString text = shown(vistrane::mountingText(lang.language, static_cast<vistrane::MountingText>(t)));
+        if (text.endsWith(QLatin1Char(':'))) text = text.chopped(1).trimmed();
+        captions.insert(text);
+    }
+    for (const auto point : {vistrane::PointKind::Face, vistrane::PointKind::NumberPlate, vistrane::PointKind::Other})
+        captions.insert(shown(vistrane::pointName(lang.language, point)));
     return captions;
 }
 
