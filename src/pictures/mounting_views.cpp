@@ -321,7 +321,8 @@ void paintSideView(QPainter& p, const QRectF& area, const MountingResults& r, co
     paintPointMarker(p, point, r.point, line, pointColour);
     QString angle = QString::fromStdString(mountingAngle(r.angleDown, t.decimalSeparator.toStdString()));
     if (r.steepFace) angle += QStringLiteral(" > 15\u00B0");
-    const QPointF middle = (camera + point) / 2;
+    // Nearer the camera than the point, clear of the point's own label.
+    const QPointF middle = camera + (point - camera) * 0.4;
     const double angleWidth = fm.horizontalAdvance(angle);
     p.setFont(r.steepFace ? boldOf(style.font) : style.font);
     p.setPen(pointColour);

@@ -89,9 +89,6 @@ void MountingPanel::createControls() {
     warning_->setObjectName(QStringLiteral("SteepFace"));
     warning_->setWordWrap(true);
     warning_->setTextFormat(Qt::PlainText);
-    QFont bold = warning_->font();
-    bold.setBold(true);
-    warning_->setFont(bold);
     warning_->setStyleSheet(QStringLiteral("color: #B01E1E"));
     warning_->hide();
 
@@ -103,6 +100,8 @@ void MountingPanel::createControls() {
     figures_->setAlternatingRowColors(true);
     figures_->setSelectionMode(QAbstractItemView::SingleSelection);
     figures_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The figures to the far edge without scrolling; the level zones below them.
+    figures_->setMinimumHeight(figures_->fontMetrics().height() * 12);
     drawing_ = new MountingDrawing;
 }
 
