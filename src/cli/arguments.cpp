@@ -14,17 +14,19 @@
 namespace vistrane::cli {
 namespace {
 
-enum class Action { SetField, SetFormat, Batch, ExtendedRange, Help, Version };
+enum class Action { SetField, SetFormat, Report, Batch, ExtendedRange, Help, Version };
 
 struct CommandOption {
     char shortName; // 0: long only
     std::string_view longName;
     Action action;
     Field field = Field::Sensor;
-    bool takesValue() const { return action == Action::SetField || action == Action::SetFormat; }
+    bool takesValue() const {
+        return action == Action::SetField || action == Action::SetFormat || action == Action::Report;
+    }
 };
 
-constexpr std::array<CommandOption, 21> kOptions = {{
+constexpr std::array<CommandOption, 22> kOptions = {{
     {'s', "sensor", Action::SetField, Field::Sensor},
     {'t', "target", Action::SetField, Field::Target},
     {'d', "distance", Action::SetField, Field::Distance},
@@ -43,6 +45,7 @@ constexpr std::array<CommandOption, 21> kOptions = {{
     {0, "ground-distance", Action::SetField, Field::GroundDistance},
     {'x', "extended-range", Action::ExtendedRange},
     {'f', "format", Action::SetFormat},
+    {0, "report", Action::Report},
     {'b', "batch", Action::Batch},
     {'h', "help", Action::Help},
     {'V', "version", Action::Version},
@@ -116,6 +119,10 @@ public:
             options.format = formatFromName(value);
             if (!options.format) return invalidValue(typed, value, "text, json or csv");
             return {};
+        case Action::Report:
+            if (value.empty()) return invalidValue(typed, value, "the name of the PDF file to write");
+            options.report = value;
+            return {};
         case Action::Batch: options.batch = true; return {};
         case Action::ExtendedRange: options.scene.extendedRange = true; return {};
         case Action::Help: options.help = true; return {};
@@ -175,6 +182,8 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
         }
     }
     Options& o = p.options;
+    if (!o.report.empty() && o.format)
+        return fail("options '--report' and '--format' cannot be used together: the report is a PDF");
     if (o.help || o.version || o.batch) return {std::move(o), {}};
     // One scene: it needs its distance, and its level must be one of its standard.
     if (!o.scene.distance) return fail("no distance: give it with -d or --distance");
@@ -197,7 +206,7 @@ std::string helpText() {
         R"(Usage: vistrane-calc -d DISTANCE [-s SENSOR | --pixel-pitch UM] [-t TARGET]
                      [-z ZOOM | -p SHARE | -l LEVEL] [-r WxH]
                      [--focal-length MM | --hfov DEGREES] [--standard STD]
-                     [-u UNITS] [-x] [-f FORMAT]
+                     [-u UNITS] [-x] [-f FORMAT | --report FILE.pdf]
                      [--height M [--target-height M] [--tilt DEG]
                       [--ground-distance M]]
        vistrane-calc -b [OPTIONS] < scenes.csv
@@ -248,6 +257,8 @@ Mounting (a camera on a wall over flat ground; lengths in m or ft):
 Output:
   -f, --format FORMAT      text (the default), json or csv (the default with
                            --batch)
+      --report FILE        write the design sheet of each scene into FILE, a
+                           PDF of one page per scene, instead of the results
   -b, --batch              read scenes as CSV rows from standard input
   -h, --help               show this help and exit
   -V, --version            show the version and exit

@@ -23,6 +23,7 @@ struct Options {
     };
     std::array<std::optional<Given>, kFieldGroupCount> given;
     std::optional<Format> format;
+    std::string report; // --report: the PDF of design sheets to write
     bool batch = false;
     bool help = false;
     bool version = false;

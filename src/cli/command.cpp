@@ -5,6 +5,7 @@
 #include "batch.h"
 #include "messages.h"
 #include "scene_results.h"
+#include "sheet_command.h"
 
 #include "core/calc/runtime_error.h"
 
@@ -17,6 +18,44 @@ int finish(OutputStream& out, OutputStream& err) {
     if (out.flush()) return kStatusSuccess;
     sendWriteFailure(err, out);
     return kStatusRejected;
+}
+
+// One scene, from the arguments.
+int runScene(const Options& o, OutputStream& out, OutputStream& err) {
+    SceneResults r;
+    try {
+        // The arguments have found the level, and its standard.
+        const int level = o.scene.sizeKind == SizeKind::Level ? *findLevel(o.scene.standard, o.scene.levelName) : -1;
+        computeScene(o.scene, level, r);
+    } catch (const RuntimeError& e) {
+        sendMessage(err, e.what());
+        return kStatusRejected;
+    }
+    const Format format = o.format.value_or(Format::Text);
+    if (format == Format::Csv) {
+        appendCsvHeader(out.buffer());
+        out.endRow();
+    }
+    appendResults(out.buffer(), format, r);
+    out.endRow();
+    return finish(out, err);
+}
+
+// The scenes go to the sheet command as lines, after every message about a
+// bad row: the sheets of the good ones are written all the same.
+int runReport(const Options& o, CsvReader& input, OutputStream& err) {
+    std::string lines;
+    int status = kStatusSuccess;
+    {
+        OutputStream scenes(lines);
+        Options asLines = o;
+        asLines.format = Format::SceneLines;
+        status = o.batch ? runBatch(input, asLines, scenes, err) : runScene(asLines, scenes, err);
+        scenes.flush();
+    }
+    if (status == kStatusUsage || lines.empty()) return status == kStatusSuccess ? kStatusRejected : status;
+    if (!writeSheets(sheetCommandPath(), o.report, lines, err)) return kStatusNoReport;
+    return status;
 }
 
 } // namespace
@@ -36,25 +75,9 @@ int runCommand(std::span<const char* const> args, CsvReader& input, OutputStream
         out.buffer() += versionText();
         return finish(out, err);
     }
+    if (!o.report.empty()) return runReport(o, input, err);
     if (o.batch) return runBatch(input, o, out, err);
-
-    SceneResults r;
-    try {
-        // The arguments have found the level, and its standard.
-        const int level = o.scene.sizeKind == SizeKind::Level ? *findLevel(o.scene.standard, o.scene.levelName) : -1;
-        computeScene(o.scene, level, r);
-    } catch (const RuntimeError& e) {
-        sendMessage(err, e.what());
-        return kStatusRejected;
-    }
-    const Format format = o.format.value_or(Format::Text);
-    if (format == Format::Csv) {
-        appendCsvHeader(out.buffer());
-        out.endRow();
-    }
-    appendResults(out.buffer(), format, r);
-    out.endRow();
-    return finish(out, err);
+    return runScene(o, out, err);
 }
 
 } // namespace vistrane::cli

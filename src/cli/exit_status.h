@@ -11,5 +11,8 @@ inline constexpr int kStatusSuccess = 0;
 inline constexpr int kStatusRejected = 1;
 // Bad arguments, or a batch header that names no scene.
 inline constexpr int kStatusUsage = 2;
+// --report: the design sheets could not be written (the sheet command is
+// missing or failed).
+inline constexpr int kStatusNoReport = 3;
 
 } // namespace vistrane::cli

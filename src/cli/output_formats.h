@@ -7,11 +7,15 @@
 
 #include "scene_results.h"
 
+#include "core/calc/scene_line.h"
+
 #include <string>
 
 namespace vistrane::cli {
 
-enum class Format { Text, Json, Csv };
+// SceneLines is no --format: it hands the scenes themselves to the design
+// sheets of --report.
+enum class Format { Text, Json, Csv, SceneLines };
 
 void appendText(std::string& out, const SceneResults& r);
 void appendJson(std::string& out, const SceneResults& r);
@@ -26,6 +30,10 @@ inline void appendResults(std::string& out, Format format, const SceneResults& r
     case Format::Text: appendText(out, r); break;
     case Format::Json: appendJson(out, r); break;
     case Format::Csv: appendCsvRow(out, r); break;
+    case Format::SceneLines:
+        out += sceneLine(r.cameraInputs);
+        out += '\n';
+        break;
     }
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 // Relative to the directory of vistrane-calc; the build tree has the same
 // layout.
-constexpr std::string_view kFromProgram = "/../lib/vistrane/vistrane-sheet";
+constexpr std::string_view kFromPrefix = "/lib/vistrane/vistrane-sheet";
 
 std::string problem(std::string_view what, std::string_view path, int error) {
     std::string text(what);
@@ -56,13 +56,14 @@ std::string sheetCommandPath() {
     if (n <= 0) return {};
     std::string path(self.data(), static_cast<std::size_t>(n));
     path.erase(path.rfind('/'));
-    path += kFromProgram;
-    // Without the "..": the message names the file where it is.
-    if (char* real = realpath(path.c_str(), nullptr)) {
-        path = real;
-        std::free(real);
+    // The directory above bin/, without "..": the message names the file
+    // where it is looked for.
+    path += "/..";
+    if (char* prefix = realpath(path.c_str(), nullptr)) {
+        path = prefix;
+        std::free(prefix);
     }
-    return path;
+    return path + std::string(kFromPrefix);
 }
 
 bool writeSheets(const std::string& command, std::string_view pdf, std::string_view sceneLines, OutputStream& err) {

@@ -7,14 +7,16 @@
 #include "print/design_sheet_painter.h"
 
 #include "core/calc/camera.h"
+#include "core/calc/mounting.h"
 #include "core/texts/language.h"
 
 #include <QString>
 
 namespace vistrane {
 
-// The drawings of the sheet for this camera.
-SheetBlocks sheetBlocks(const CameraInputs& inputs, Language language);
+// The drawings of the sheet for this camera hung as `mounting` says: the
+// side and plan views, and the previews at the camera's own pixels.
+SheetBlocks sheetBlocks(const CameraInputs& inputs, const MountingInputs& mounting, Language language);
 
 // The whole sheet; raises RuntimeError only where calculateCamera would.
 SheetDrawing cameraSheet(const CameraInputs& inputs, Language language, const QString& date);

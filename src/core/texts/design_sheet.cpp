@@ -2,11 +2,13 @@
 #include "design_sheet.h"
 
 #include "density_texts.h"
+#include "mounting_texts.h"
 #include "sheet_texts.h"
 
 #include "core/calc/camera_texts.h"
 #include "core/calc/controls.h"
 #include "core/calc/lens_calculation.h"
+#include "core/calc/number_format.h"
 #include "core/calc/result_texts.h"
 
 namespace vistrane {
@@ -79,9 +81,36 @@ std::string levelMetName(int levelMet, DensityStandard standard, Language l) {
     return levelName(l, standard, levelMet);
 }
 
+// "4.00M, face 1.60M, tilt 20.5°", or why there is no mounting to show.
+std::string mountingLine(const MountingInputs& m, const LensInputs& scene, Language l) {
+    const MountingResults r = calculateMounting(m);
+    if (r.status == MountingStatus::LineOfSightTooShort) return str(mountingText(l, MountingText::LineOfSightTooShort));
+    if (r.status != MountingStatus::Ok) return str(mountingText(l, MountingText::OutOfRange));
+    std::string out;
+    appendFieldSide(out, static_cast<Single>(r.cameraHeight), unitsOf(scene));
+    out += ", ";
+    out += pointName(l, r.point);
+    out += ' ';
+    appendFieldSide(out, static_cast<Single>(r.pointHeight), unitsOf(scene));
+    std::string tilt;
+    appendNumber(tilt, static_cast<Single>(r.tilt), "##0.0", kSeparator);
+    tilt += "°";
+    out += ", ";
+    out += withValue(mountingText(l, MountingText::TiltFigure), tilt);
+    return out;
+}
+
 } // namespace
 
-DesignSheet makeDesignSheet(const CameraInputs& in, Language l, std::string_view date) {
+MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& results) {
+    MountingInputs m;
+    m.distance = inputs.scene.distance;
+    m.standard = inputs.standard;
+    takeCamera(m, results.views[0], inputs.scene.distance);
+    return m;
+}
+
+DesignSheet makeDesignSheet(const CameraInputs& in, const MountingInputs& mounting, Language l, std::string_view date) {
     const auto s = [&](SheetText which) { return str(sheetText(l, which)); };
     const auto d = [&](DensityText which) { return plain(densityText(l, which)); };
     const LensInputs& scene = in.scene;
@@ -95,9 +124,13 @@ DesignSheet makeDesignSheet(const CameraInputs& in, Language l, std::string_view
 
     sheet.inputs.title = s(SheetText::Inputs);
     sheet.inputs.lines = {
-        {s(SheetText::Target), targetText(scene, l)},      {s(SheetText::Distance), distanceText(scene)},
-        {s(SheetText::Sensor), sensorText(camera, ct)},    {s(SheetText::Resolution), resolutionKey(in.resolution)},
-        {s(SheetText::Lens), lensText(in, camera, ct, l)}, {s(SheetText::Standard), str(standardName(in.standard))},
+        {s(SheetText::Target), targetText(scene, l)},
+        {s(SheetText::Distance), distanceText(scene)},
+        {s(SheetText::Sensor), sensorText(camera, ct)},
+        {s(SheetText::Resolution), resolutionKey(in.resolution)},
+        {s(SheetText::Lens), lensText(in, camera, ct, l)},
+        {s(SheetText::Standard), str(standardName(in.standard))},
+        {s(SheetText::Mounting), mountingLine(mounting, scene, l)},
     };
 
     // The main window's own calculation, as vistrane-calc's "lens" texts.
@@ -170,6 +203,10 @@ DesignSheet makeDesignSheet(const CameraInputs& in, Language l, std::string_view
     for (SheetText which : {SheetText::IdealLight, SheetText::NoCompression, SheetText::PinholeLens})
         sheet.assumptions.lines.push_back({std::string(), s(which)});
     return sheet;
+}
+
+DesignSheet makeDesignSheet(const CameraInputs& in, Language l, std::string_view date) {
+    return makeDesignSheet(in, sheetMounting(in, calculateCamera(in)), l, date);
 }
 
 std::string sheetDocumentTitle(const CameraInputs& in, Language l) {

@@ -8,6 +8,7 @@
 #include "language.h"
 
 #include "core/calc/camera.h"
+#include "core/calc/mounting.h"
 
 #include <string>
 #include <vector>
@@ -47,8 +48,17 @@ struct DesignSheet {
     SheetSection assumptions;
 };
 
+// Where the sheet's camera hangs: a wall 4 m high aimed at a face 1.6 m
+// high, the main window's distance taken as the line of sight, unless the
+// mounting's own choices say otherwise; the angles and densities are the
+// camera's (its wide end).
+MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& results);
+
 // `date` is written as it is ("2026-12-13"). Raises RuntimeError only where
 // calculateCamera would.
+DesignSheet makeDesignSheet(const CameraInputs& inputs, const MountingInputs& mounting, Language language,
+                            std::string_view date);
+// With the sheet's mounting (sheetMounting).
 DesignSheet makeDesignSheet(const CameraInputs& inputs, Language language, std::string_view date);
 
 // "Camera design sheet, Man at 40.0M": the title of the PDF and print job.

@@ -55,6 +55,8 @@ constexpr auto kTexts = textTable<SheetText, kSheetTextCount>({
      translations("What the camera sees, at its true pixels", "Ce que voit la caméra, à ses vrais pixels",
                   "Lo que ve la cámara, con sus píxeles reales", "Ciò che vede la telecamera, con i suoi veri pixel",
                   "Was die Kamera sieht, in ihren echten Pixeln", "O que a câmara vê, com os seus píxeis reais")},
+    {SheetText::ShownReduced, translations("(shown reduced)", "(montré réduit)", "(mostrado reducido)",
+                                           "(mostrato ridotto)", "(verkleinert gezeigt)", "(mostrado reduzido)")},
     {SheetText::Assumptions,
      translations("Assumptions", "Hypothèses", "Supuestos", "Ipotesi", "Annahmen", "Pressupostos")},
     {SheetText::IdealLight, translations("Ideal light: the scene is lit well enough for every pixel to count.",

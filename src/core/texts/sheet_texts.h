@@ -36,6 +36,7 @@ enum class SheetText {
     LevelMetIn, // before a standard's name
     Views,
     Previews,
+    ShownReduced, // after the pixels of a preview with more than the page shows
     Assumptions,
     IdealLight,
     NoCompression,
