@@ -55,6 +55,27 @@ void BM_RedrawBothViews(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawBothViews)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Each part alone at device pixel ratio 2, where the time of a redraw goes.
+void BM_RedrawPart(benchmark::State& state) {
+    const MountingResults r = calculateMounting(workedExample());
+    const auto texts = pictures::mountingViewTexts(Language::English, r, true, QStringLiteral("."));
+    const auto style = viewStyle();
+    QImage frame(kViewSize * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    const auto layout = pictures::mountingViewsLayout(QRectF(QPointF(0, 0), kViewSize), r, texts, style.font);
+    for (auto _ : state) {
+        QPainter p(&frame);
+        switch (state.range(0)) {
+        case 0: pictures::paintSideView(p, layout.side, r, texts, style); break;
+        case 1: pictures::paintPlanView(p, layout.plan, r, texts, style); break;
+        default: pictures::paintLegend(p, layout.legend, r, texts, style); break;
+        }
+        p.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_RedrawPart)->ArgName("side0_plan1_legend2")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 void BM_CalculateAndRedraw(benchmark::State& state) {
     MountingInputs in = workedExample();
     const auto style = viewStyle();
