@@ -26,7 +26,7 @@ struct CommandOption {
     }
 };
 
-constexpr std::array<CommandOption, 22> kOptions = {{
+constexpr std::array<CommandOption, 23> kOptions = {{
     {'s', "sensor", Action::SetField, Field::Sensor},
     {'t', "target", Action::SetField, Field::Target},
     {'d', "distance", Action::SetField, Field::Distance},
@@ -41,6 +41,7 @@ constexpr std::array<CommandOption, 22> kOptions = {{
     {0, "hfov", Action::SetField, Field::Hfov},
     {0, "height", Action::SetField, Field::Height},
     {0, "target-height", Action::SetField, Field::TargetHeight},
+    {0, "point", Action::SetField, Field::Point},
     {0, "tilt", Action::SetField, Field::Tilt},
     {0, "ground-distance", Action::SetField, Field::GroundDistance},
     {'x', "extended-range", Action::ExtendedRange},
@@ -113,6 +114,8 @@ public:
                            + " cannot be used together: give one of " + groupFieldList(*group);
                 given = Options::Given{o.field, std::string(typed)};
             }
+            if (isMountingField(o.field) && o.field != Field::Height && options.mountingOption.empty())
+                options.mountingOption = typed;
             if (!setField(options.scene, o.field, value)) return invalidValue(typed, value, fieldExpectation(o.field));
             return {};
         case Action::SetFormat:
@@ -194,8 +197,11 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
         return fail("options " + shown(size->option) + " and "
                     + shown(o.given[static_cast<size_t>(FieldGroup::Lens)]->option)
                     + " cannot be used together: " + problem);
-    if (const std::string problem = mountingProblem(o.scene); !problem.empty())
-        return fail("options --height and -d: " + problem);
+    if (!o.scene.cameraHeight && !o.mountingOption.empty())
+        return fail("option " + shown(o.mountingOption) + " needs --height, the camera's height above the ground");
+    if (const std::string problem = mountingDistanceProblem(o.scene); !problem.empty())
+        return fail("option " + shown("--height") + ": " + problem
+                    + "; give the distance on the ground with --ground-distance");
     return {std::move(o), {}};
 }
 
@@ -207,8 +213,8 @@ std::string helpText() {
                      [-z ZOOM | -p SHARE | -l LEVEL] [-r WxH]
                      [--focal-length MM | --hfov DEGREES] [--standard STD]
                      [-u UNITS] [-x] [-f FORMAT | --report FILE.pdf]
-                     [--height M [--target-height M] [--tilt DEG]
-                      [--ground-distance M]]
+                     [--height M [--target-height M] [--point POINT]
+                      [--tilt DEGREES] [--ground-distance M]]
        vistrane-calc -b [OPTIONS] < scenes.csv
 Computes a CCTV camera's lens as the Vistrane window does, and the pixel
 density at the target that a real camera gives, with the levels of detail it
@@ -245,15 +251,22 @@ Scene:
                            (EN 62676-4:2014/2015, DORI)
   -u, --units UNITS        metric (the default) or imperial (feet, px/ft)
   -x, --extended-range     distances in whole metres, as with Extended Range
-Mounting (a camera on a wall over flat ground; lengths in m or ft):
+Mounting (a camera on a wall over flat ground; lengths in metres, 4 or 4m, or
+feet, 13ft):
       --height HEIGHT      the camera's height above the ground, 0 to 1000 m:
-                           adds the mounting's figures
-      --target-height H    the point of interest's height (default: the man's
-                           face 1.6 m, a car's number plate 0.5 m, else 0)
-      --tilt DEGREES       below horizontal, -89 to 89, or auto (the default:
-                           aimed at the point)
+                           adds where the camera hangs to the results
+      --target-height H    the height of the point of interest, 0 to 1000 m
+                           (default: the point's own)
+      --point POINT        face (1.6 m), plate (a number plate, 0.5 m) or
+                           other (0 m); the default follows the target: the
+                           man's face, a car's plate, any other's foot. Only
+                           a face is warned about when seen from more than 15
+                           degrees above
+      --tilt DEGREES       the tilt below horizontal, -89 to 89 (negative:
+                           above it), or auto (the default: aimed at the point)
       --ground-distance D  the distance on the ground from the wall to the
-                           point; without it the distance is the line of sight
+                           point, 0 to 100 km; without it the distance (-d) is
+                           taken along the line of sight
 Output:
   -f, --format FORMAT      text (the default), json or csv (the default with
                            --batch)
@@ -295,18 +308,26 @@ seven significant digits, as the inputs do.
 
 JSON: one object per scene, on one line, with "inputs", "lens" (the texts,
 null where none is shown), "values" (the numbers behind them), "camera",
-"tele" (a varifocal lens's tele end; null values otherwise), "density"
-(with its "levels") and "mounting" (null without --height; with its "zones",
-one for each level in view, nearest first).
+"tele" (a varifocal lens's tele end; null values otherwise) and "density"
+(with its "levels").
 )" + wrapped("", "CSV: " + csvColumnsText())
             + R"(
-Batch: the first row names the columns, any of sensor, target, distance, zoom,
-share, level, resolution, standard, units, pixel_pitch, focal_length, hfov,
-height, target_height, tilt and ground_distance, in any order. Empty cells
-take the command line's values or the defaults. One result row is written per
-scene; a row that cannot be read is reported on standard error with its line
-and field, and left out.
-
+Mounting: with --height the text ends with the line of sight and the angle
+down to the point, the tilt, the blind zone under the camera, where the upper
+edge of the view meets the ground (or the horizon), the density at the near
+edge, the point and the far edge, the warning for a face seen from more than
+15 degrees above with the distance or height that gives 15 degrees, and the
+zone along the ground where each level is the highest met, one line each.
+JSON adds "mounting" with its "zones", one for each level; CSV adds, after
+the columns above:
+)" + wrapped("", csvMountingColumnsText())
+            + "\n"
+            + wrapped("", "Batch: the first row names the columns, any of " + fieldList()
+                              + ", in any order. Empty cells take the command line's values or the defaults. One "
+                                "result row is written per scene; a row that cannot be read is reported on standard "
+                                "error with its line and field, and left out. With a mounting column or option, "
+                                "every row has the mounting's fields, empty (null) for a row without a height.")
+            + R"(
 Exit status: 0 when everything was computed, 1 when batch rows were rejected
 or the output could not be written (a file that fills up is cut back to its
 last whole row), 2 for bad arguments or a bad header row. A closed pipe

@@ -22,6 +22,8 @@ struct Options {
         std::string option;
     };
     std::array<std::optional<Given>, kFieldGroupCount> given;
+    // The first option about the mounting other than its height, as typed.
+    std::string mountingOption;
     std::optional<Format> format;
     std::string report; // --report: the PDF of design sheets to write
     bool batch = false;

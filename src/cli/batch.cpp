@@ -61,7 +61,8 @@ class Batch {
 public:
     Batch(CsvReader& in, const Options& options, OutputStream& out, OutputStream& err)
         : in_(in), options_(options), format_(options.format.value_or(Format::Csv)), out_(out), err_(err),
-          parts_(std::max(1u, std::thread::hardware_concurrency())) {}
+          parts_(std::max(1u, std::thread::hardware_concurrency())),
+          mounting_(options.scene.cameraHeight || !options.mountingOption.empty()) {}
 
     int run() {
         if (const auto status = readHeader()) return *status;
@@ -139,13 +140,14 @@ private:
             }
             seen[static_cast<size_t>(*field)] = true;
             columns_.push_back(*field);
+            if (isMountingField(*field)) mounting_ = true;
         }
         if (!seen[static_cast<size_t>(Field::Distance)] && !options_.scene.distance) {
             message("line " + std::to_string(in_.line()) + ": no distance column, and no --distance for the rows");
             return kStatusUsage;
         }
         if (format_ == Format::Csv) {
-            appendCsvHeader(out_.buffer());
+            appendCsvHeader(out_.buffer(), mounting_);
             out_.endRow();
         }
         return std::nullopt;
@@ -214,11 +216,14 @@ private:
         }
         Scene scene = options_.scene;
         bool bad = false;
+        std::string_view mountingCell;                        // the first cell about the mounting other than its height
         std::array<std::string, kFieldGroupCount> groupCells; // the fields of each group the row gives
         for (std::size_t c = 0; c < record.cellCount; ++c) {
             const std::string_view cell = trimBlanks(block.cell(record, c));
             if (cell.empty()) continue;
             const Field field = columns_[c];
+            if (isMountingField(field) && field != Field::Height && mountingCell.empty())
+                mountingCell = fieldName(field);
             if (const auto group = fieldGroup(field)) {
                 std::string& cells = groupCells[static_cast<size_t>(*group)];
                 cells += (cells.empty() ? "" : ", ") + std::string(fieldName(field));
@@ -240,12 +245,18 @@ private:
             lineMessage(done.messages, record.line, "distance: missing, and no --distance given");
             bad = true;
         }
-        if (const std::string problem = levelWithLensProblem(scene); !bad && !problem.empty()) {
-            lineMessage(done.messages, record.line, "level: " + problem);
+        if (!bad && !mountingCell.empty() && !scene.cameraHeight) {
+            lineMessage(done.messages, record.line,
+                        std::string(mountingCell) + ": needs the camera's height: no height, and no --height given");
             bad = true;
         }
-        if (const std::string problem = mountingProblem(scene); !bad && !problem.empty()) {
-            lineMessage(done.messages, record.line, "height: " + problem);
+        if (const std::string problem = mountingDistanceProblem(scene); !bad && !problem.empty()) {
+            lineMessage(done.messages, record.line,
+                        "height: " + problem + "; give the distance on the ground with ground_distance");
+            bad = true;
+        }
+        if (const std::string problem = levelWithLensProblem(scene); !bad && !problem.empty()) {
+            lineMessage(done.messages, record.line, "level: " + problem);
             bad = true;
         }
         int level = -1;
@@ -268,8 +279,12 @@ private:
             reject(e.what());
             return;
         }
+        if (const std::string failure = mountingFailure(results); !failure.empty()) {
+            reject(failure);
+            return;
+        }
         if (format_ == Format::Text) done.out += '\n';
-        appendResults(done.out, format_, results);
+        appendResults(done.out, format_, results, mounting_);
         done.rowEnds.push_back(done.out.size());
         ++done.written;
     }
@@ -281,6 +296,8 @@ private:
     OutputStream& err_;
     const unsigned parts_;
     std::vector<Field> columns_;
+    // The run places cameras on walls: its output has the mounting's columns.
+    bool mounting_ = false;
     long rows_ = 0;
     long rejected_ = 0;
     long written_ = 0;

@@ -31,12 +31,17 @@ int runScene(const Options& o, OutputStream& out, OutputStream& err) {
         sendMessage(err, e.what());
         return kStatusRejected;
     }
+    if (const std::string failure = mountingFailure(r); !failure.empty()) {
+        sendMessage(err, failure);
+        return kStatusRejected;
+    }
     const Format format = o.format.value_or(Format::Text);
+    const bool mounting = o.scene.cameraHeight.has_value();
     if (format == Format::Csv) {
-        appendCsvHeader(out.buffer());
+        appendCsvHeader(out.buffer(), mounting);
         out.endRow();
     }
-    appendResults(out.buffer(), format, r);
+    appendResults(out.buffer(), format, r, mounting);
     out.endRow();
     return finish(out, err);
 }

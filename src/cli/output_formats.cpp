@@ -5,6 +5,7 @@
 
 #include "core/calc/camera_texts.h"
 #include "core/calc/lens_calculation.h"
+#include "core/calc/mounting_figures.h"
 #include "core/calc/result_texts.h"
 #include "core/texts/mounting_texts.h"
 
@@ -125,10 +126,11 @@ private:
 };
 
 // The JSON object a column belongs to.
-enum class Section { Inputs, Lens, Values, Camera, Tele, Density };
+enum class Section { Inputs, Lens, Values, Camera, Tele, Density, Mounting };
 
 std::string_view sectionName(Section section) {
-    constexpr std::array<std::string_view, 6> kNames = {"inputs", "lens", "values", "camera", "tele", "density"};
+    constexpr std::array<std::string_view, 7> kNames = {"inputs", "lens",    "values",  "camera",
+                                                        "tele",   "density", "mounting"};
     return kNames[static_cast<size_t>(section)];
 }
 
@@ -179,6 +181,33 @@ constexpr auto kViewLevelMet = [](auto& c, const SceneResults& r, const CameraVi
 };
 
 bool inRange(const SceneResults& r) { return !r.results.outOfRange; }
+
+// The mounting's figures, when the scene has them.
+const MountingResults* mountingOf(const SceneResults& r) {
+    return r.mounting && r.mounting->status == MountingStatus::Ok ? &*r.mounting : nullptr;
+}
+
+// A writer of the mounting, as a column's writer: none without its figures.
+template <class Write>
+constexpr auto mounted(Write write) {
+    return [write](auto& c, const SceneResults& r) {
+        if (const MountingResults* m = mountingOf(r))
+            write(c, r, *m);
+        else
+            c.none();
+    };
+}
+
+// A length of the mounting in the scene's units, as the text output has it.
+template <class Cell>
+void mountingLengthText(Cell& c, const SceneResults& r, double metres) {
+    c.ownText([&](std::string& out) { appendMountingLength(out, metres, r.lens.metric, kSeparator); });
+}
+
+std::optional<double> groundEnd(const MountingResults& m, bool far) {
+    if (!m.ground) return std::nullopt;
+    return far ? m.ground->far : std::optional<double>(m.ground->near);
+}
 
 // A text of the lens results, shown only in range.
 const std::string* lensText(const SceneResults& r, const std::string& text) { return inRange(r) ? &text : nullptr; }
@@ -285,6 +314,86 @@ constexpr std::tuple kColumns = {
     Column{Section::Density, "px_per_m", "density_px_m",
            [](auto& c, const SceneResults& r) { c.number(r.camera.views[0].density()); }},
     Column{Section::Density, "level_met", "level_met", atEnd<0>(kViewLevelMet)},
+    // Where the camera hangs; lengths in metres from the foot of the wall.
+    Column{Section::Mounting, "camera_height_m", "camera_height_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.cameraHeight); })},
+    Column{Section::Mounting, "point", "point",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.text(pointKey(m.point)); })},
+    Column{Section::Mounting, "point_height_m", "point_height_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.pointHeight); })},
+    Column{Section::Mounting, "distance_taken", "distance_taken",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) {
+               c.text(distanceKindKey(m.distanceKind));
+           })},
+    Column{Section::Mounting, "line_of_sight", "line_of_sight",
+           mounted([](auto& c, const SceneResults& r, const MountingResults& m) {
+               mountingLengthText(c, r, m.lineOfSight);
+           })},
+    Column{Section::Mounting, "line_of_sight_m", "line_of_sight_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.lineOfSight); })},
+    Column{Section::Mounting, "ground_distance_m", "ground_distance_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.groundDistance); })},
+    Column{Section::Mounting, "angle_down_deg", "angle_down_deg",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.angleDown); })},
+    Column{Section::Mounting, "point_in_view", "point_in_view",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.flag(m.pointInView); })},
+    Column{Section::Mounting, "tilt_deg", "tilt_deg",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.tilt); })},
+    Column{Section::Mounting, "tilt_automatic", "tilt_automatic",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.flag(m.automaticTilt); })},
+    // Both none when the camera sees no ground; the upper edge none at the horizon.
+    Column{Section::Mounting, "blind_zone", "blind_zone",
+           mounted([](auto& c, const SceneResults& r, const MountingResults& m) {
+               if (!m.ground) return c.none();
+               mountingLengthText(c, r, m.ground->near);
+           })},
+    Column{Section::Mounting, "blind_zone_m", "blind_zone_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(groundEnd(m, false)); })},
+    Column{Section::Mounting, "upper_edge", "upper_edge",
+           mounted([](auto& c, const SceneResults& r, const MountingResults& m) {
+               if (!m.ground) return c.none();
+               if (!m.ground->far) return c.text("horizon");
+               mountingLengthText(c, r, *m.ground->far);
+           })},
+    Column{Section::Mounting, "upper_edge_m", "upper_edge_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(groundEnd(m, true)); })},
+    // Where the view meets the point's height, and the density there.
+    Column{Section::Mounting, "near_edge_m", "near_edge_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) {
+               c.number(m.atPointHeight ? std::optional<double>(m.atPointHeight->near) : std::nullopt);
+           })},
+    Column{Section::Mounting, "far_edge_m", "far_edge_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) {
+               c.number(m.atPointHeight ? m.atPointHeight->far : std::nullopt);
+           })},
+    Column{Section::Mounting, "near_density_px_m", "near_density_px_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.nearDensity); })},
+    Column{Section::Mounting, "point_density_px_m", "point_density_px_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.pointDensity); })},
+    Column{Section::Mounting, "far_density_px_m", "far_density_px_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.farDensity); })},
+    Column{Section::Mounting, "point_level", "point_level",
+           mounted([](auto& c, const SceneResults& r, const MountingResults& m) {
+               if (m.pointLevel < 0) return c.none();
+               c.text(r.camera.levels()[static_cast<size_t>(m.pointLevel)].name);
+           })},
+    Column{Section::Mounting, "no_level_from_m", "no_level_from_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(m.belowLowestLevelFrom); })},
+    Column{Section::Mounting, "steep_face", "steep_face",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.flag(m.steepFace); })},
+    Column{Section::Mounting, "ground_distance_for_15_m", "ground_distance_for_15_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) {
+               c.number(when(m.steepFace, m.groundDistanceFor15));
+           })},
+    Column{Section::Mounting, "camera_height_for_15_m", "camera_height_for_15_m",
+           mounted([](auto& c, const SceneResults&, const MountingResults& m) {
+               c.number(when(m.steepFace, m.cameraHeightFor15));
+           })},
+    Column{Section::Mounting, "warning", "warning",
+           mounted([](auto& c, const SceneResults& r, const MountingResults& m) {
+               if (!m.steepFace) return c.none();
+               c.text(steepFaceWarning(Language::English, m, units(r)));
+           })},
 };
 
 // The columns of each level: in JSON an object of the density's "levels",
@@ -341,100 +450,80 @@ constexpr std::tuple kLevelColumns = {
     LevelColumn{"greatest_distance_tele_m", std::nullopt, kGreatestDistanceM<1>},
 };
 
+// Where each level is the highest met, along the centre line at the
+// point's height: in JSON the mounting's "zones", in CSV "level_N" and the
+// suffix, after the mounting's columns.
+const LevelBand* zoneOf(const SceneResults& r, size_t i) {
+    const MountingResults* m = mountingOf(r);
+    return m && i < size_t(m->levelCount) && m->bands[i].inView ? &m->bands[i] : nullptr;
+}
+
+constexpr std::tuple kZoneColumns = {
+    LevelColumn{"name", std::nullopt, [](auto& c, const SceneResults& r, size_t i) { c.text(levelOf(r, i).name); }},
+    LevelColumn{"in_view", std::nullopt,
+                [](auto& c, const SceneResults& r, size_t i) { c.flag(zoneOf(r, i) != nullptr); }},
+    LevelColumn{"start_m", "_zone_start_m",
+                [](auto& c, const SceneResults& r, size_t i) {
+                    const LevelBand* zone = zoneOf(r, i);
+                    c.number(zone ? std::optional<double>(zone->start) : std::nullopt);
+                }},
+    LevelColumn{"end_m", "_zone_end_m",
+                [](auto& c, const SceneResults& r, size_t i) {
+                    const LevelBand* zone = zoneOf(r, i);
+                    c.number(zone ? std::optional<double>(zone->end) : std::nullopt);
+                }},
+};
+
 template <class Columns, class F>
 void forEach(const Columns& columns, F f) {
     std::apply([&](const auto&... column) { (f(column), ...); }, columns);
 }
 
-// ---- the mounting, when the camera's height is given
-
-// A column of the mounting: its value from the figures, none without them.
-template <class Write>
-struct MountingColumn {
-    std::string_view name; // in JSON's "mounting" and, but for the prefix, in CSV
-    Write write;           // (cell, mounting results, scene results)
-};
-template <class Write>
-MountingColumn(std::string_view, Write) -> MountingColumn<Write>;
-
-template <typename T>
-std::optional<T> some(bool present, std::optional<T> value) {
-    return present ? value : std::nullopt;
-}
-
-constexpr std::tuple kMountingColumns = {
-    MountingColumn{"camera_height_m", [](auto& c, const MountingResults& m) { c.number(m.cameraHeight); }},
-    MountingColumn{"target_height_m", [](auto& c, const MountingResults& m) { c.number(m.pointHeight); }},
-    MountingColumn{"point", [](auto& c, const MountingResults& m) { c.text(pointKey(m.point)); }},
-    MountingColumn{"distance_kind", [](auto& c, const MountingResults& m) { c.text(distanceKindKey(m.distanceKind)); }},
-    MountingColumn{"tilt_deg", [](auto& c, const MountingResults& m) { c.number(m.tilt); }},
-    MountingColumn{"tilt_auto", [](auto& c, const MountingResults& m) { c.flag(m.automaticTilt); }},
-    MountingColumn{"line_of_sight_m", [](auto& c, const MountingResults& m) { c.number(m.lineOfSight); }},
-    MountingColumn{"ground_distance_m", [](auto& c, const MountingResults& m) { c.number(m.groundDistance); }},
-    MountingColumn{"angle_down_deg", [](auto& c, const MountingResults& m) { c.number(m.angleDown); }},
-    MountingColumn{"point_in_view", [](auto& c, const MountingResults& m) { c.flag(m.pointInView); }},
-    MountingColumn{"steep_face", [](auto& c, const MountingResults& m) { c.flag(m.steepFace); }},
-    MountingColumn{"ground_distance_for_15_m",
-                   [](auto& c, const MountingResults& m) { c.number(when(m.steepFace, m.groundDistanceFor15)); }},
-    MountingColumn{"camera_height_for_15_m",
-                   [](auto& c, const MountingResults& m) { c.number(when(m.steepFace, m.cameraHeightFor15)); }},
-    // None when no ground is seen at all.
-    MountingColumn{
-        "blind_zone_m",
-        [](auto& c, const MountingResults& m) { c.number(when(bool(m.ground), m.ground ? m.ground->near : 0)); }},
-    // None at the horizon, or when no ground is seen.
-    MountingColumn{"upper_edge_m",
-                   [](auto& c, const MountingResults& m) { c.number(m.ground ? m.ground->far : std::nullopt); }},
-    MountingColumn{"upper_edge_horizon", [](auto& c, const MountingResults& m) { c.flag(m.ground && !m.ground->far); }},
-    MountingColumn{"near_edge_m",
-                   [](auto& c, const MountingResults& m) {
-                       c.number(when(bool(m.atPointHeight), m.atPointHeight ? m.atPointHeight->near : 0));
-                   }},
-    MountingColumn{"near_density_px_m", [](auto& c, const MountingResults& m) { c.number(m.nearDensity); }},
-    MountingColumn{"point_density_px_m", [](auto& c, const MountingResults& m) { c.number(m.pointDensity); }},
-    MountingColumn{
-        "far_edge_m",
-        [](auto& c, const MountingResults& m) { c.number(m.atPointHeight ? m.atPointHeight->far : std::nullopt); }},
-    MountingColumn{"far_density_px_m", [](auto& c, const MountingResults& m) { c.number(m.farDensity); }},
-};
-
-// The mounting's figures, when there are any.
-const MountingResults* mountingOf(const SceneResults& r) {
-    return r.mounting && r.mounting->status == MountingStatus::Ok ? &*r.mounting : nullptr;
-}
-
-// A level's zone along the centre line, when it is in view.
-const LevelBand* zoneOf(const SceneResults& r, size_t level) {
-    const MountingResults* m = mountingOf(r);
-    if (!m || level >= size_t(m->levelCount) || !m->bands[level].inView) return nullptr;
-    return &m->bands[level];
-}
-
-} // namespace
-
-// The mounting's figures as the window's table lists them, then the level
-// zones nearest first, each a line; the warning for a face seen too steeply.
-void appendMountingText(std::string& out, const MountingResults& m, const TextUnits& u) {
+// The mounting's figures as the Pixel Density window lists them, the warning
+// for a face seen too steeply, then the zone of each level, nearest first.
+void appendMountingText(std::string& out, const SceneResults& r) {
     out += "\nMounting\n";
+    const MountingResults& m = *r.mounting;
+    const TextUnits u{r.lens.metric, false, kSeparator};
     const auto rows = mountingFigures(Language::English, m, u);
     if (rows.empty()) {
         out += mountingProblem(Language::English, m.status);
         out += '\n';
         return;
     }
-    size_t width = 0;
+    // Each line's value starts in one column: names count in characters,
+    // and the zones' names are all ASCII.
+    size_t width = std::string_view("Distance given").size();
     for (const MountingFigure& row : rows)
         width = std::max(width, row.name.size());
-    for (const MountingFigure& row : rows) {
-        out += row.name;
+    const auto line = [&](std::string_view name, std::string_view value) {
+        out += name;
         out += ':';
-        out.append(width + 2 - row.name.size(), ' ');
-        out += row.value;
+        out.append(width + 2 - name.size(), ' ');
+        out += value;
         out += '\n';
+    };
+    line("Camera height", mountingLength(m.cameraHeight, u.metric, kSeparator));
+    line("Point of interest", std::string(pointName(Language::English, m.point)) + ", "
+                                  + mountingLength(m.pointHeight, u.metric, kSeparator) + " high");
+    line("Distance given", m.distanceKind == DistanceKind::Ground ? "on the ground, from the wall (--ground-distance)"
+                                                                  : "along the line of sight (-d)");
+    bool zones = false;
+    for (const MountingFigure& row : rows) {
+        if (row.level != -1 && !zones) {
+            if (const std::string warning = steepFaceWarning(Language::English, m, u); !warning.empty())
+                out += "Warning: " + warning + "\n";
+            out += '\n';
+            out += withValue(mountingText(Language::English, MountingText::LevelsAtHeight),
+                             mountingLength(m.pointHeight, u.metric, kSeparator));
+            out += ", nearest first:\n";
+            zones = true;
+        }
+        line(row.name, row.value);
     }
-    if (const std::string warning = steepFaceWarning(Language::English, m, u); !warning.empty())
-        out += "Warning: " + warning + "\n";
 }
+
+} // namespace
 
 void appendText(std::string& out, const SceneResults& r) {
     const bool in = !r.results.outOfRange;
@@ -510,15 +599,15 @@ void appendText(std::string& out, const SceneResults& r) {
         }
         out += '\n';
     }
-    if (r.mounting) appendMountingText(out, *r.mounting, units(r));
+    if (r.mounting) appendMountingText(out, r);
 }
 
-void appendJson(std::string& out, const SceneResults& r) {
+void appendJson(std::string& out, const SceneResults& r, bool mounting) {
     Cell<Format::Json> cell(out);
     out += '{';
     std::optional<Section> open;
     forEach(kColumns, [&](const auto& column) {
-        if (column.json.empty()) return;
+        if (column.json.empty() || column.section == Section::Mounting) return;
         if (column.section != open) {
             if (open) out += "},";
             out += '"';
@@ -541,105 +630,122 @@ void appendJson(std::string& out, const SceneResults& r) {
         out += '}';
     }
     out += "]}";
-    key(out, "mounting");
-    if (const MountingResults* m = mountingOf(r)) {
-        out += '{';
-        forEach(kMountingColumns, [&](const auto& column) {
-            key(out, column.name);
-            column.write(cell, *m);
-        });
-        key(out, "zones");
-        out += '[';
-        for (int i = m->levelCount - 1; i >= 0; --i) {
-            const LevelBand* zone = zoneOf(r, size_t(i));
-            if (!zone) continue;
-            if (out.back() != '[') out += ',';
+    if (mounting) {
+        key(out, sectionName(Section::Mounting));
+        if (!mountingOf(r)) {
+            out += "null";
+        } else {
             out += '{';
-            key(out, "level");
-            cell.text(levelOf(r, size_t(i)).name);
-            key(out, "start_m");
-            cell.number(zone->start);
-            key(out, "end_m");
-            cell.number(zone->end);
-            out += '}';
+            forEach(kColumns, [&](const auto& column) {
+                if (column.section != Section::Mounting) return;
+                key(out, column.json);
+                column.write(cell, r);
+            });
+            key(out, "zones");
+            out += '[';
+            for (size_t i = 0; i < size_t(r.camera.levelCount); ++i) {
+                if (out.back() != '[') out += ',';
+                out += '{';
+                forEach(kZoneColumns, [&](const auto& column) {
+                    key(out, column.json);
+                    column.write(cell, r, i);
+                });
+                out += '}';
+            }
+            out += "]}";
         }
-        out += "]}";
-    } else {
-        out += "null";
     }
     out += "}\n";
 }
 
-void appendCsvHeader(std::string& out) {
+void appendCsvHeader(std::string& out, bool mounting) {
     bool first = true;
-    forEach(kColumns, [&](const auto& column) {
-        if (column.csv.empty()) return;
-        if (!first) out += ',';
-        out += column.csv;
-        first = false;
-    });
-    for (int i = 1; i <= kMaxDensityLevels; ++i)
-        forEach(kLevelColumns, [&](const auto& column) {
-            if (column.csvSuffix) out.append(",level_").append(std::to_string(i)).append(*column.csvSuffix);
+    const auto columns = [&](bool ofMounting) {
+        forEach(kColumns, [&](const auto& column) {
+            if (column.csv.empty() || (column.section == Section::Mounting) != ofMounting) return;
+            if (!first) out += ',';
+            out += column.csv;
+            first = false;
         });
-    forEach(kMountingColumns, [&](const auto& column) { out.append(",mounting_").append(column.name); });
-    for (int i = 1; i <= kMaxDensityLevels; ++i) {
-        const std::string zone = ",zone_" + std::to_string(i);
-        out.append(zone + "_start_m").append(zone + "_end_m");
+    };
+    const auto levels = [&](const auto& levelColumns) {
+        for (int i = 1; i <= kMaxDensityLevels; ++i)
+            forEach(levelColumns, [&](const auto& column) {
+                if (column.csvSuffix) out.append(",level_").append(std::to_string(i)).append(*column.csvSuffix);
+            });
+    };
+    columns(false);
+    levels(kLevelColumns);
+    if (mounting) {
+        columns(true);
+        levels(kZoneColumns);
     }
     out += '\n';
 }
 
-void appendCsvRow(std::string& out, const SceneResults& r) {
+void appendCsvRow(std::string& out, const SceneResults& r, bool mounting) {
     Cell<Format::Csv> cell(out);
     bool first = true;
-    forEach(kColumns, [&](const auto& column) {
-        if (column.csv.empty()) return;
-        if (!first) out += ',';
-        column.write(cell, r);
-        first = false;
-    });
-    for (size_t i = 0; i < kMaxDensityLevels; ++i)
-        forEach(kLevelColumns, [&](const auto& column) {
-            if (!column.csvSuffix) return;
-            out += ',';
-            if (i < size_t(r.camera.levelCount)) column.write(cell, r, i);
+    const auto columns = [&](bool ofMounting) {
+        forEach(kColumns, [&](const auto& column) {
+            if (column.csv.empty() || (column.section == Section::Mounting) != ofMounting) return;
+            if (!first) out += ',';
+            column.write(cell, r);
+            first = false;
         });
-    const MountingResults* m = mountingOf(r);
-    forEach(kMountingColumns, [&](const auto& column) {
-        out += ',';
-        if (m) column.write(cell, *m);
-    });
-    for (size_t i = 0; i < kMaxDensityLevels; ++i) {
-        const LevelBand* zone = zoneOf(r, i);
-        out += ',';
-        if (zone) cell.number(zone->start);
-        out += ',';
-        if (zone) cell.number(zone->end);
+    };
+    const auto levels = [&](const auto& levelColumns) {
+        for (size_t i = 0; i < kMaxDensityLevels; ++i)
+            forEach(levelColumns, [&](const auto& column) {
+                if (!column.csvSuffix) return;
+                out += ',';
+                if (i < size_t(r.camera.levelCount)) column.write(cell, r, i);
+            });
+    };
+    columns(false);
+    levels(kLevelColumns);
+    if (mounting) {
+        columns(true);
+        levels(kZoneColumns);
     }
     out += '\n';
 }
+
+namespace {
+
+// "a, b, c and d".
+std::string listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text.append(i == 0 ? "" : i + 1 == items.size() ? " and " : ", ").append(items[i]);
+    return text;
+}
+
+template <class LevelColumns>
+std::string levelColumnsText(const LevelColumns& columns) {
+    std::vector<std::string> names;
+    forEach(columns, [&](const auto& column) {
+        if (column.csvSuffix) names.push_back("level_N" + std::string(*column.csvSuffix));
+    });
+    return listed(names) + " for N = 1 to " + std::to_string(kMaxDensityLevels);
+}
+
+} // namespace
 
 std::string csvColumnsText() {
     std::string text;
     forEach(kColumns, [&](const auto& column) {
-        if (!column.csv.empty()) text.append(column.csv).append(", ");
+        if (!column.csv.empty() && column.section != Section::Mounting) text.append(column.csv).append(", ");
     });
-    text += "then ";
-    std::vector<std::string> levels;
-    forEach(kLevelColumns, [&](const auto& column) {
-        if (column.csvSuffix) levels.push_back("level_N" + std::string(*column.csvSuffix));
+    return text + "then " + levelColumnsText(kLevelColumns) + " (empty past the standard's last level).";
+}
+
+std::string csvMountingColumnsText() {
+    std::vector<std::string> names;
+    forEach(kColumns, [&](const auto& column) {
+        if (column.section == Section::Mounting) names.push_back(std::string(column.csv));
     });
-    for (size_t i = 0; i < levels.size(); ++i)
-        text.append(i == 0 ? "" : i + 1 == levels.size() ? " and " : ", ").append(levels[i]);
-    text += " for N = 1 to " + std::to_string(kMaxDensityLevels) + " (empty past the standard's last level); ";
-    std::vector<std::string> mounting;
-    forEach(kMountingColumns, [&](const auto& column) { mounting.push_back("mounting_" + std::string(column.name)); });
-    for (size_t i = 0; i < mounting.size(); ++i)
-        text.append(i == 0 ? "" : i + 1 == mounting.size() ? " and " : ", ").append(mounting[i]);
-    text += " (empty without a height); then zone_N_start_m and zone_N_end_m, where level N is met along the "
-            "centre line (empty where it is not in view).";
-    return text;
+    return listed(names) + ", then " + levelColumnsText(kZoneColumns) + " (empty where the level is not in view).";
 }
 
 } // namespace vistrane::cli

@@ -17,19 +17,25 @@ namespace vistrane::cli {
 // sheets of --report.
 enum class Format { Text, Json, Csv, SceneLines };
 
+// `mounting`: the run places cameras on walls, so JSON has a "mounting"
+// (null for a scene without a camera height) and CSV its columns after the
+// others (empty for such a scene). Without it the outputs are those of a
+// run that knows no mounting. Text gives a scene's mounting when it has one.
 void appendText(std::string& out, const SceneResults& r);
-void appendJson(std::string& out, const SceneResults& r);
-void appendCsvHeader(std::string& out);
-void appendCsvRow(std::string& out, const SceneResults& r);
+void appendJson(std::string& out, const SceneResults& r, bool mounting = false);
+void appendCsvHeader(std::string& out, bool mounting = false);
+void appendCsvRow(std::string& out, const SceneResults& r, bool mounting = false);
 // The CSV columns for a reader: "sensor_mm, target_size, ... for N = 1 to 7
 // (empty past the standard's last level)."
 std::string csvColumnsText();
+// The mounting's CSV columns for a reader.
+std::string csvMountingColumnsText();
 
-inline void appendResults(std::string& out, Format format, const SceneResults& r) {
+inline void appendResults(std::string& out, Format format, const SceneResults& r, bool mounting = false) {
     switch (format) {
     case Format::Text: appendText(out, r); break;
-    case Format::Json: appendJson(out, r); break;
-    case Format::Csv: appendCsvRow(out, r); break;
+    case Format::Json: appendJson(out, r, mounting); break;
+    case Format::Csv: appendCsvRow(out, r, mounting); break;
     case Format::SceneLines:
         out += sceneLine(r.cameraInputs);
         out += '\n';

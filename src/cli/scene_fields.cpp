@@ -34,8 +34,9 @@ constexpr std::array<FieldText, kFieldCount> kFields = {{
     {"focal_length", "a focal length from 0.1 to 2999 (mm), or a varifocal range: 2.8-12"},
     {"hfov", "a horizontal angle of view from 1 to 179 (degrees)"},
     {"height", "a camera height from 0 to 1000 metres: 4, 4m or 13ft"},
-    {"target_height", "a height of the point of interest from 0 to 1000 metres: 1.6, 0.5m or 5ft"},
-    {"tilt", "auto or a tilt from -89 to 89 degrees below horizontal"},
+    {"target_height", "a height of the point of interest from 0 to 1000 metres: 1.6, 1.6m or 5.2ft"},
+    {"point", "face (1.6 m high), plate (a number plate, 0.5 m) or other (0 m)"},
+    {"tilt", "auto, or degrees below horizontal from -89 to 89"},
     {"ground_distance", "a distance on the ground from 0 to 100000 metres: 5, 5m or 16ft"},
 }};
 
@@ -159,10 +160,18 @@ bool setDistance(Scene& s, std::string_view text) {
 bool setLength(std::optional<double>& length, std::string_view text, ValueRange range) {
     const auto metres = readLength(text, range);
     if (!metres) return false;
-    length = *metres;
+    length = metres;
     return true;
 }
 
+bool setPoint(Scene& s, std::string_view text) {
+    const auto point = pointFromKey(text);
+    if (!point) return false;
+    s.point = *point;
+    return true;
+}
+
+// "auto" aims the camera at the point again.
 bool setTilt(Scene& s, std::string_view text) {
     if (equalsIgnoringCase(text, "auto")) {
         s.tilt.reset();
@@ -170,7 +179,7 @@ bool setTilt(Scene& s, std::string_view text) {
     }
     const auto tilt = readTilt(text);
     if (!tilt) return false;
-    s.tilt = *tilt;
+    s.tilt = tilt;
     return true;
 }
 
@@ -220,13 +229,16 @@ std::string levelWithLensProblem(const Scene& s) {
            + " with it";
 }
 
+bool isMountingField(Field field) { return field >= Field::Height; }
+
 MountingInputs mountingInputs(const Scene& s) {
     MountingInputs in;
     in.cameraHeight = s.cameraHeight.value_or(0.0);
-    in.point = s.man                                                ? PointKind::Face
+    in.point = s.point                                              ? *s.point
+               : s.man                                              ? PointKind::Face
                : s.targetSize == targetSpec(Target::Car).targetSize ? PointKind::NumberPlate
                                                                     : PointKind::Other;
-    in.pointHeight = s.targetHeight.value_or(defaultPointHeight(in.point));
+    in.pointHeight = s.pointHeight.value_or(defaultPointHeight(in.point));
     in.distanceKind = s.groundDistance ? DistanceKind::Ground : DistanceKind::LineOfSight;
     in.distance = s.groundDistance ? *s.groundDistance : double{s.distance.value_or(0.0f)};
     in.tilt = s.tilt;
@@ -234,19 +246,20 @@ MountingInputs mountingInputs(const Scene& s) {
     return in;
 }
 
+std::string mountingDistanceProblem(const Scene& s) {
+    if (!s.cameraHeight || !s.distance) return {};
+    const MountingInputs in = mountingInputs(s);
+    const double rise = std::abs(in.cameraHeight - in.pointHeight);
+    if (in.distanceKind == DistanceKind::Ground || in.distance >= rise) return {};
+    return "the distance " + decimalText(in.distance) + " m, taken as the line of sight, is shorter than the "
+           + decimalText(rise) + " m between the camera's height and the point's";
+}
+
 Single mainWindowSensorHeight(const Scene& s) {
     if (s.sensor.kind == SensorKind::Format)
         if (const Single own = sensorFormat(s.sensor.format).mainWindowHeight; own != 0.0f) return own;
     if (s.sensor.kind == SensorKind::Height) return storeSingle(s.sensor.height);
     return storeSingle(sensorArea(s.sensor, s.resolution, 0.0f).height);
-}
-
-std::string mountingProblem(const Scene& s) {
-    if (!s.cameraHeight || s.groundDistance || !s.distance) return {};
-    const MountingInputs in = mountingInputs(s);
-    if (double{*s.distance} >= std::abs(in.cameraHeight - in.pointHeight)) return {};
-    return "the distance, taken as the line of sight, is shorter than the height between the camera and the "
-           "target height: give the distance on the ground with ground_distance";
 }
 
 std::string fieldList() {
@@ -309,7 +322,8 @@ bool setField(Scene& s, Field field, std::string_view text) {
     case Field::FocalLength: return setFocalLength(s, text);
     case Field::Hfov: return setAngle(s, text);
     case Field::Height: return setLength(s.cameraHeight, text, kMountingHeightRange);
-    case Field::TargetHeight: return setLength(s.targetHeight, text, kMountingHeightRange);
+    case Field::TargetHeight: return setLength(s.pointHeight, text, kMountingHeightRange);
+    case Field::Point: return setPoint(s, text);
     case Field::Tilt: return setTilt(s, text);
     case Field::GroundDistance: return setLength(s.groundDistance, text, kGroundDistanceRange);
     }

@@ -44,14 +44,17 @@ struct Scene {
     bool standardChosen = false; // else a level's name chooses it
     bool metric = true;
     bool extendedRange = false; // distances as whole metres
-    // Where the camera hangs: the mounting is worked out only when the
-    // camera's height is given. The point of interest is the man's face, a
-    // car's number plate or any other target's foot, at its usual height
-    // unless one is given.
-    std::optional<double> cameraHeight;   // metres
-    std::optional<double> targetHeight;   // metres
-    std::optional<double> groundDistance; // metres; none: the distance is the line of sight
-    std::optional<double> tilt;           // degrees below horizontal; none: aimed at the point
+    // Where the camera hangs, worked out only when its height is given: the
+    // point of interest at its kind's usual height unless one is given, the
+    // distance along the line of sight unless one on the ground is given,
+    // and the camera aimed at the point unless a tilt is given. Unless told,
+    // the point is the man's face, a car's number plate, or the foot of any
+    // other target.
+    std::optional<double> cameraHeight; // metres
+    std::optional<PointKind> point;
+    std::optional<double> pointHeight;    // metres
+    std::optional<double> groundDistance; // metres
+    std::optional<double> tilt;           // degrees below horizontal
 };
 
 // The fields, in the order the batch columns and the messages name them.
@@ -70,10 +73,14 @@ enum class Field {
     Hfov,
     Height,
     TargetHeight,
+    Point,
     Tilt,
     GroundDistance,
 };
-inline constexpr int kFieldCount = 16;
+inline constexpr int kFieldCount = 17;
+// The fields that place the camera on its wall: all but the height are
+// meaningless without it.
+bool isMountingField(Field field);
 
 // Fields that say the same thing in other ways: a scene takes one of each.
 enum class FieldGroup {
@@ -95,9 +102,13 @@ std::string groupFieldList(FieldGroup group);
 // A level is met at the zoom found with the main window's lens: nothing
 // when the scene can have one, else why not.
 std::string levelWithLensProblem(const Scene& scene);
-// The mounting's distance is its line of sight unless one on the ground is
-// given: nothing when that line reaches the point, else why not.
-std::string mountingProblem(const Scene& scene);
+// The mounting of a scene with a camera height, its camera left to fill in
+// (takeCamera).
+MountingInputs mountingInputs(const Scene& scene);
+// Nothing when the mounting can be worked out, else why not: a line of sight
+// shorter than the height between the camera and the point, for a message
+// that goes on to say how to give the distance on the ground.
+std::string mountingDistanceProblem(const Scene& scene);
 // "sensor, target, ..., units".
 std::string fieldList();
 // The sensor formats without their inch marks: "1/4, 1/3, ... or 1" (with
@@ -123,11 +134,6 @@ std::string levelList(DensityStandard standard);
 std::optional<int> resolveLevel(Scene& scene);
 // What a level's name may be, for the messages.
 std::string levelExpectation(const Scene& scene);
-
-// The mounting's own inputs (the camera's part left to its results): the man
-// is seen by his face, a car by its number plate, any other target at its
-// foot; the distance is the line of sight unless one on the ground is given.
-MountingInputs mountingInputs(const Scene& scene);
 
 // The sensor height the main window's lens is worked out with.
 Single mainWindowSensorHeight(const Scene& scene);

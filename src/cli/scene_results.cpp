@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "scene_results.h"
 
+#include "core/texts/mounting_texts.h"
+
 #include <cmath>
+#include <string>
 
 namespace vistrane::cli {
 namespace {
@@ -69,13 +72,18 @@ void computeScene(const Scene& s, int levelIndex, SceneResults& out) {
     out.camera = calculateCamera(out.cameraInputs);
     out.mounting.reset();
     if (s.cameraHeight) {
-        // The lens in use (a varifocal lens's wide end), at the main
-        // window's distance along its line of sight.
+        // As the Pixel Density window's panel takes it: the lens in use (a
+        // varifocal lens's wide end) at the main window's distance.
         MountingInputs in = mountingInputs(s);
         takeCamera(in, out.camera.views[0], double{out.lens.distance});
         in.standard = out.camera.standard;
         out.mounting = calculateMounting(in);
     }
+}
+
+std::string mountingFailure(const SceneResults& r) {
+    if (!r.mounting || r.mounting->status == MountingStatus::Ok) return {};
+    return "no mounting figures: " + std::string(mountingProblem(Language::English, r.mounting->status));
 }
 
 } // namespace vistrane::cli

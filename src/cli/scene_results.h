@@ -18,7 +18,7 @@ struct SceneResults {
     ResultTexts texts; // only when the focal length is in range
     CameraInputs cameraInputs;
     CameraResults camera;
-    std::optional<MountingResults> mounting; // when the camera's height is given
+    std::optional<MountingResults> mounting; // with a camera height only
 
     Resolution resolution() const { return cameraInputs.resolution; }
     DensityStandard standard() const { return camera.standard; }
@@ -33,5 +33,8 @@ Single sceneZoom(const Scene& scene, int levelIndex);
 // Raises RuntimeError on a floating-point fault, which the input ranges rule
 // out. The scene's distance must be set.
 void computeScene(const Scene& scene, int levelIndex, SceneResults& out);
+
+// Nothing when the scene's mounting, if any, has its figures; else why not.
+std::string mountingFailure(const SceneResults& results);
 
 } // namespace vistrane::cli

@@ -40,7 +40,8 @@ TEST(Mounting, TextGivesTheWorkedFiguresAndTheZones) {
 struct JsonCase {
     const char* name;
     std::vector<const char*> args;
-    std::vector<const char*> fields; // each a part of the one line
+    std::vector<const char*> fields;      // each a part of the one line
+    std::vector<const char*> absent = {}; // each found nowhere in it
 };
 void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
 
@@ -53,6 +54,8 @@ TEST_P(MountingJson, HoldsTheFigures) {
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* field : GetParam().fields)
         EXPECT_NE(r.out.find(field), std::string::npos) << field << " in " << r.out;
+    for (const char* field : GetParam().absent)
+        EXPECT_EQ(r.out.find(field), std::string::npos) << field << " in " << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         JsonCase{"worked_example",
                  {"-d", "40", "--height", "4", "--ground-distance", "5"},
-                 {R"("mounting":{"camera_height_m":4,"target_height_m":1.6,"point":"face","distance_kind":"ground",)",
+                 {R"("mounting":{"camera_height_m":4,"point":"face","point_height_m":1.6,"distance_taken":"ground",)",
                   R"("line_of_sight_m":5.5461698,)", R"("angle_down_deg":25.641006,)", R"("steep_face":true,)",
                   R"("ground_distance_for_15_m":8.956922,"camera_height_for_15_m":2.939746,)"}},
         // A square picture 30 degrees across is 30 degrees high: tilted 20
@@ -68,24 +71,29 @@ INSTANTIATE_TEST_SUITE_P(
         // ground again at 45.7 m.
         JsonCase{"blind_zone",
                  {"-d", "10", "-r", "1000x1000", "--hfov", "30", "--height", "4m", "--tilt", "20"},
-                 {R"("tilt_deg":20,"tilt_auto":false,)", R"("blind_zone_m":5.712592,"upper_edge_m":45.72021,)",
-                  R"("upper_edge_horizon":false,)"}},
+                 {R"("tilt_deg":20,"tilt_automatic":false,)",
+                  R"("blind_zone_m":5.712592,"upper_edge":"45.7M","upper_edge_m":45.72021,)"}},
         JsonCase{"above_the_horizon",
                  {"-d", "10", "-r", "1000x1000", "--hfov", "30", "--height", "4", "--tilt", "10"},
-                 {R"("upper_edge_m":null,"upper_edge_horizon":true,)"}},
+                 {R"("upper_edge":"horizon","upper_edge_m":null,)"}},
         JsonCase{"looking_up",
                  {"-d", "10", "--height", "4", "--tilt", "-20"},
-                 {R"("blind_zone_m":null,"upper_edge_m":null,"upper_edge_horizon":false,)", R"("zones":[])"}},
+                 {R"("blind_zone":null,"blind_zone_m":null,"upper_edge":null,"upper_edge_m":null,)", R"("zones":[)"},
+                 {R"("in_view":true)"}},
         // The man's distance is the line of sight: the density at the face
         // is the camera's, and its zone is the level met.
         JsonCase{"line_of_sight",
                  {"-d", "40", "--height", "6", "--target-height", "1.6"},
-                 {R"("distance_kind":"line","tilt_deg":6.3153157,)", R"("point_density_px_m":826.0902,)",
-                  R"({"level":"Validate","start_m":)"}},
+                 {R"("distance_taken":"line",)", R"("tilt_deg":6.3153157,)", R"("point_density_px_m":826.0902,)",
+                  R"({"name":"Validate","in_view":true,"start_m":)"}},
         JsonCase{"plate_in_feet",
                  {"-d", "60ft", "-t", "car", "--height", "13ft", "-u", "imperial"},
-                 {R"("target_height_m":0.5,"point":"plate",)", R"("steep_face":false,)"}},
-        JsonCase{"no_height", {"-d", "40"}, {R"("mounting":null})"}}),
+                 {R"("point":"plate","point_height_m":0.5,)", R"("steep_face":false,)"}},
+        JsonCase{"no_height",
+                 {"-d", "40"},
+                 {R"(]}}
+)"},
+                 {"mounting"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mounting, CsvAndBatchRowsCarryTheZones) {
@@ -93,14 +101,16 @@ TEST(Mounting, CsvAndBatchRowsCarryTheZones) {
     ASSERT_EQ(r.status, 0) << r.err;
     const auto out = lines(r.out);
     ASSERT_EQ(out.size(), 5u);
-    EXPECT_NE(out[0].find(",mounting_camera_height_m,"), std::string::npos);
-    EXPECT_TRUE(out[0].ends_with(",zone_7_start_m,zone_7_end_m"));
-    EXPECT_NE(out[1].find(",4,1.6,face,ground,25.641006,true,5.5461698,5,25.641006,true,true,8.956922,2.939746,"),
-              std::string::npos)
+    EXPECT_NE(out[0].find(",level_7_greatest_distance_tele,camera_height_m,"), std::string::npos);
+    EXPECT_TRUE(out[0].ends_with(",level_7_zone_start_m,level_7_zone_end_m"));
+    EXPECT_NE(out[1].find(",4,face,1.6,ground,5.55M,5.5461698,5,25.641006,true,25.641006,true,"), std::string::npos)
         << out[1];
-    EXPECT_NE(out[2].find(",4,1.6,face,ground,20,false,"), std::string::npos) << out[2];
-    EXPECT_TRUE(out[3].ends_with(std::string(35, ','))) << out[3];
-    EXPECT_NE(out[4].find(",6,1.6,face,line,"), std::string::npos) << out[4];
+    EXPECT_NE(out[1].find(",true,8.956922,2.939746,"), std::string::npos) << out[1];
+    EXPECT_NE(out[2].find(",4,face,1.6,ground,5.55M,5.5461698,5,25.641006,"), std::string::npos) << out[2];
+    EXPECT_NE(out[2].find(",20,false,"), std::string::npos) << out[2];
+    // A row without a height: every mounting cell empty, 26 figures and 7 zones.
+    EXPECT_TRUE(out[3].ends_with(std::string(26 + 2 * 7, ','))) << out[3];
+    EXPECT_NE(out[4].find(",6,face,1.6,line,"), std::string::npos) << out[4];
 }
 
 struct BadCase {
@@ -126,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"tilt_straight_down", {"-d", "40", "--height", "4", "--tilt", "90"}, "", "--tilt", 2},
         BadCase{"height_negative", {"-d", "40", "--height", "-1"}, "", "--height", 2},
-        BadCase{"line_of_sight_too_short", {"-d", "2", "--height", "4"}, "", "shorter than the height", 2},
+        BadCase{"line_of_sight_too_short", {"-d", "2", "--height", "4"}, "", "is shorter than the 2.4 m between", 2},
         BadCase{"batch_row_too_short", {"-b", "-d", "2"}, "height\n4\n1.6\n", "line 2: height: the distance", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

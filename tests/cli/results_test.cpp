@@ -94,8 +94,7 @@ constexpr const char* kExampleJson =
     R"("greatest_distance_m":66.08721,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Scrutinise","density":"1500.0 px/m","px_per_m":1500,"met":false,"met_tele":null,)"
     R"("focal_length":"163mm","focal_length_mm":163,"greatest_distance":"22.0M",)"
-    R"("greatest_distance_m":22.029072,"greatest_distance_tele":null,"greatest_distance_tele_m":null}]},)"
-    R"("mounting":null})"
+    R"("greatest_distance_m":22.029072,"greatest_distance_tele":null,"greatest_distance_tele_m":null}]}})"
     "\n";
 
 constexpr const char* kCsvHeader =
@@ -112,14 +111,7 @@ constexpr const char* kCsvHeader =
     "level_4_focal_length,level_4_greatest_distance,level_4_greatest_distance_tele,level_5,"
     "level_5_focal_length,level_5_greatest_distance,level_5_greatest_distance_tele,level_6,"
     "level_6_focal_length,level_6_greatest_distance,level_6_greatest_distance_tele,level_7,"
-    "level_7_focal_length,level_7_greatest_distance,level_7_greatest_distance_tele,mounting_camera_height_m,"
-    "mounting_target_height_m,mounting_point,mounting_distance_kind,mounting_tilt_deg,mounting_tilt_auto,"
-    "mounting_line_of_sight_m,mounting_ground_distance_m,mounting_angle_down_deg,mounting_point_in_view,"
-    "mounting_steep_face,mounting_ground_distance_for_15_m,mounting_camera_height_for_15_m,mounting_blind_zone_m,"
-    "mounting_upper_edge_m,mounting_upper_edge_horizon,mounting_near_edge_m,mounting_near_density_px_m,"
-    "mounting_point_density_px_m,mounting_far_edge_m,mounting_far_density_px_m,zone_1_start_m,zone_1_end_m,"
-    "zone_2_start_m,zone_2_end_m,zone_3_start_m,zone_3_end_m,zone_4_start_m,zone_4_end_m,zone_5_start_m,"
-    "zone_5_end_m,zone_6_start_m,zone_6_end_m,zone_7_start_m,zone_7_end_m"
+    "level_7_focal_length,level_7_greatest_distance,level_7_greatest_distance_tele"
     "\n";
 
 const std::string kExampleCsv =
@@ -129,7 +121,6 @@ const std::string kExampleCsv =
       "122.38373,,,,,,,,,826.1 px/m,826.0902,Validate,Overview,2.2mm,1652.2M,,Outline,4.4mm,826.1M,,"
       "Discern,8.7mm,413.0M,,Perceive,14mm,264.3M,,Characterise,27mm,132.2M,,Validate,54mm,66.1M,,"
       "Scrutinise,163mm,22.0M,"
-      ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
       "\n";
 
 struct FormatCase {
