@@ -263,7 +263,8 @@ feet, 13ft):
                            a face is warned about when seen from more than 15
                            degrees above
       --tilt DEGREES       the tilt below horizontal, -89 to 89 (negative:
-                           above it), or auto (the default: aimed at the point)
+                           above it), or auto (the default: aimed at the
+                           point)
       --ground-distance D  the distance on the ground from the wall to the
                            point, 0 to 100 km; without it the distance (-d) is
                            taken along the line of sight
