@@ -33,7 +33,7 @@ void BM_SheetPage(benchmark::State& state) {
         first = false;
         // A new scene each time, so that nothing is drawn from a cache.
         in.scene.distance += 0.5f;
-        vistrane::cameraSheet(in, vistrane::Language::English, QStringLiteral("2026-12-13"))(painter, page);
+        vistrane::cameraSheet(in, {}, vistrane::Language::English, QStringLiteral("2026-12-13"))(painter, page);
     }
     painter.end();
     benchmark::DoNotOptimize(buffer.data().size());

@@ -37,7 +37,7 @@ inline void appendResults(std::string& out, Format format, const SceneResults& r
     case Format::Json: appendJson(out, r, mounting); break;
     case Format::Csv: appendCsvRow(out, r, mounting); break;
     case Format::SceneLines:
-        out += sceneLine(r.cameraInputs);
+        out += sceneLine(r.cameraInputs, mountingPlace(r));
         out += '\n';
         break;
     }

@@ -86,4 +86,17 @@ std::string mountingFailure(const SceneResults& r) {
     return "no mounting figures: " + std::string(mountingProblem(Language::English, r.mounting->status));
 }
 
+MountingInputs mountingPlace(const SceneResults& r) {
+    MountingInputs place;
+    if (!r.mounting) return place;
+    const MountingResults& m = *r.mounting;
+    place.cameraHeight = m.cameraHeight;
+    place.point = m.point;
+    place.pointHeight = m.pointHeight;
+    place.distanceKind = m.distanceKind;
+    place.distance = m.distanceKind == DistanceKind::Ground ? m.groundDistance : m.lineOfSight;
+    if (!m.automaticTilt) place.tilt = m.tilt;
+    return place;
+}
+
 } // namespace vistrane::cli

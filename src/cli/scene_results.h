@@ -24,6 +24,10 @@ struct SceneResults {
     DensityStandard standard() const { return camera.standard; }
 };
 
+// Where the scene's camera hangs, as its mounting was given (its own part);
+// the mounting's defaults when none was.
+MountingInputs mountingPlace(const SceneResults& r);
+
 // The zoom that gives the scene's size: the zoom itself, the share x 9, or
 // the smallest zoom at which the level is met by the camera with the main
 // window's lens. `levelIndex` is the level's index in the scene's standard

@@ -119,8 +119,9 @@ SheetBlocks sheetBlocks(const CameraInputs& inputs, const MountingInputs& mounti
     return {viewsBlock(mounting, inputs.scene, language), previewsBlock(inputs, results, language)};
 }
 
-SheetDrawing cameraSheet(const CameraInputs& inputs, Language language, const QString& date) {
-    const MountingInputs mounting = sheetMounting(inputs, calculateCamera(inputs));
+SheetDrawing cameraSheet(const CameraInputs& inputs, const MountingInputs& place, Language language,
+                         const QString& date) {
+    const MountingInputs mounting = sheetMounting(inputs, calculateCamera(inputs), place);
     auto sheet = std::make_shared<const DesignSheet>(makeDesignSheet(inputs, mounting, language, date.toStdString()));
     auto blocks = std::make_shared<const SheetBlocks>(sheetBlocks(inputs, mounting, language));
     return [sheet, blocks](QPainter& painter, QSizeF page) { paintDesignSheet(painter, page, *sheet, *blocks); };

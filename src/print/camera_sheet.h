@@ -18,8 +18,10 @@ namespace vistrane {
 // side and plan views, and the previews at the camera's own pixels.
 SheetBlocks sheetBlocks(const CameraInputs& inputs, const MountingInputs& mounting, Language language);
 
-// The whole sheet; raises RuntimeError only where calculateCamera would.
-SheetDrawing cameraSheet(const CameraInputs& inputs, Language language, const QString& date);
+// The whole sheet of the camera hung at `place` (sheetMounting); raises
+// RuntimeError only where calculateCamera would.
+SheetDrawing cameraSheet(const CameraInputs& inputs, const MountingInputs& place, Language language,
+                         const QString& date);
 
 // The sheet's date, as ISO 8601 ("2026-12-13"): today's in the local time
 // zone, or with SOURCE_DATE_EPOCH set, that moment's in UTC, so that a

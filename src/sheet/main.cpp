@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
     if (output.empty()) return usage();
 
-    std::vector<CameraInputs> scenes;
+    std::vector<SceneLine> scenes;
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
         const auto scene = readSceneLine(line);
@@ -69,10 +69,10 @@ int main(int argc, char** argv) {
 
     const QString path = QString::fromLocal8Bit(output.c_str());
     const QString date = sheetDate();
-    SheetPdf pdf(path, QString::fromStdString(sheetDocumentTitle(scenes.front(), language)), sheetPageSize());
+    SheetPdf pdf(path, QString::fromStdString(sheetDocumentTitle(scenes.front().camera, language)), sheetPageSize());
     try {
-        for (const CameraInputs& scene : scenes)
-            if (!pdf.addPage(cameraSheet(scene, language, date))) break;
+        for (const SceneLine& scene : scenes)
+            if (!pdf.addPage(cameraSheet(scene.camera, scene.mounting, language, date))) break;
     } catch (const RuntimeError&) {
         std::fputs("vistrane-sheet: a scene could not be computed\n", stderr);
         return kFailed;

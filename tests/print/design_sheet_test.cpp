@@ -62,7 +62,7 @@ void DesignSheetTest::pdfPages() {
     const QString path = dir.filePath("sheets.pdf");
     SheetPdf pdf(path, QStringLiteral("Camera design sheet, Man 40.0M"), sheetPageSize());
     for (int i = 0; i < sheets; ++i)
-        QVERIFY(pdf.addPage(cameraSheet(manAt40m(), Language::English, QStringLiteral("2026-12-13"))));
+        QVERIFY(pdf.addPage(cameraSheet(manAt40m(), {}, Language::English, QStringLiteral("2026-12-13"))));
     QVERIFY2(pdf.finish(), qPrintable(pdf.error()));
     QCOMPARE(pdfcheck::pageCount(path), sheets);
     QCOMPARE(pdfcheck::title(path), QStringLiteral("Camera design sheet, Man 40.0M"));
@@ -74,7 +74,7 @@ void DesignSheetTest::pdfIsTextWithNothingTranslucent() {
     QTemporaryDir dir;
     const QString path = dir.filePath("sheet.pdf");
     SheetPdf pdf(path, QStringLiteral("Sheet"), QPageSize(QPageSize::A4));
-    QVERIFY(pdf.addPage(cameraSheet(manAt40m(), Language::Deutsch, QStringLiteral("2026-12-13"))));
+    QVERIFY(pdf.addPage(cameraSheet(manAt40m(), {}, Language::Deutsch, QStringLiteral("2026-12-13"))));
     QVERIFY(pdf.finish());
     const QString text = pdfText(path);
     const CameraTexts figures = formatCamera(calculateCamera(manAt40m()), {});
@@ -91,7 +91,7 @@ void DesignSheetTest::svgHoldsTheTexts() {
     const QString path = dir.filePath("sheet.svg");
     QString error;
     QVERIFY(writeSheetSvg(path, QStringLiteral("Camera design sheet"), QPageSize(QPageSize::A4),
-                          cameraSheet(manAt40m(), Language::English, QStringLiteral("2026-12-13")), &error));
+                          cameraSheet(manAt40m(), {}, Language::English, QStringLiteral("2026-12-13")), &error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(file.readAll());
@@ -113,7 +113,7 @@ void DesignSheetTest::unwritableLeavesNoFile() {
     QFETCH(QString, name);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    const SheetDrawing sheet = cameraSheet(manAt40m(), Language::English, QString());
+    const SheetDrawing sheet = cameraSheet(manAt40m(), {}, Language::English, QString());
     QString error;
     if (name.endsWith(QStringLiteral(".svg"))) {
         QVERIFY(!writeSheetSvg(path, QString(), QPageSize(QPageSize::A4), sheet, &error));

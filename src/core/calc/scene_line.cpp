@@ -53,7 +53,7 @@ bool positive(double value) { return value > 0; }
 
 } // namespace
 
-std::string sceneLine(const CameraInputs& in) {
+std::string sceneLine(const CameraInputs& in, const MountingInputs& m) {
     std::string out;
     field(out, "target", int{in.scene.targetSize});
     field(out, "zoom", in.scene.zoomValue);
@@ -74,13 +74,25 @@ std::string sceneLine(const CameraInputs& in) {
     field(out, "tele", in.lens.tele);
     field(out, "angle", in.lens.horizontalAngle);
     field(out, "standard", standardKey(in.standard));
+    field(out, "height", m.cameraHeight);
+    field(out, "point", pointKey(m.point));
+    field(out, "point_height", m.pointHeight);
+    field(out, "ground", m.distanceKind == DistanceKind::Ground);
+    field(out, "mount_distance", m.distance);
+    if (m.tilt)
+        field(out, "tilt", *m.tilt);
+    else
+        field(out, "tilt", std::string_view("auto"));
     return out;
 }
 
-std::optional<CameraInputs> readSceneLine(std::string_view line) {
-    CameraInputs in;
+std::optional<SceneLine> readSceneLine(std::string_view line) {
+    SceneLine scene;
+    CameraInputs& in = scene.camera;
+    MountingInputs& m = scene.mounting;
     int target = 0;
-    constexpr int kFields = 19;
+    bool ground = false;
+    constexpr int kFields = 25;
     std::array<bool, kFields> seen{};
     while (!(line = trimBlanks(line)).empty()) {
         const auto end = std::min(line.find(' '), line.size());
@@ -140,6 +152,22 @@ std::optional<CameraInputs> readSceneLine(std::string_view line) {
             const auto s = standardFromKey(value);
             ok = s.has_value();
             if (ok) in.standard = *s;
+        } else if (is("height"))
+            ok = read(value, m.cameraHeight) && kMountingHeightRange.holds(m.cameraHeight);
+        else if (is("point")) {
+            const auto point = pointFromKey(value);
+            ok = point.has_value();
+            if (ok) m.point = *point;
+        } else if (is("point_height"))
+            ok = read(value, m.pointHeight) && kMountingHeightRange.holds(m.pointHeight);
+        else if (is("ground"))
+            ok = read(value, ground);
+        else if (is("mount_distance"))
+            ok = read(value, m.distance) && kGroundDistanceRange.holds(m.distance);
+        else if (is("tilt")) {
+            double tilt = 0;
+            ok = value == "auto" || (read(value, tilt) && kTiltRange.holds(tilt));
+            if (ok && value != "auto") m.tilt = tilt;
         } else
             return std::nullopt;
         if (!ok || seen[static_cast<std::size_t>(index - 1)]) return std::nullopt;
@@ -149,10 +177,11 @@ std::optional<CameraInputs> readSceneLine(std::string_view line) {
         if (!s) return std::nullopt;
     if (target <= 0 || target > std::numeric_limits<Int16>::max()) return std::nullopt;
     in.scene.targetSize = static_cast<Int16>(target);
+    m.distanceKind = ground ? DistanceKind::Ground : DistanceKind::LineOfSight;
     // The scene's own figures: a zero or negative one would divide by zero.
     if (!positive(in.scene.zoomValue) || !positive(in.scene.distance) || !positive(in.scene.sensorHeight))
         return std::nullopt;
-    return in;
+    return scene;
 }
 
 } // namespace vistrane

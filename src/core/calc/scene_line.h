@@ -6,6 +6,7 @@
 #pragma once
 
 #include "camera.h"
+#include "mounting.h"
 
 #include <optional>
 #include <string>
@@ -13,10 +14,18 @@
 
 namespace vistrane {
 
-// "target=1440 zoom=900 distance=40 ... standard=iec2025", without a line end.
-std::string sceneLine(const CameraInputs& inputs);
+struct SceneLine {
+    CameraInputs camera;
+    // Where the camera hangs: its own part (height, point, distance, tilt);
+    // the camera's angles and densities are left to the camera.
+    MountingInputs mounting;
+};
+
+// "target=1440 zoom=900 distance=40 ... standard=iec2025 ... tilt=auto",
+// without a line end.
+std::string sceneLine(const CameraInputs& camera, const MountingInputs& mounting);
 // Nothing for a line that lacks a value, holds a value out of its range or
 // names an unknown field.
-std::optional<CameraInputs> readSceneLine(std::string_view line);
+std::optional<SceneLine> readSceneLine(std::string_view line);
 
 } // namespace vistrane

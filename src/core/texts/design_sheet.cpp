@@ -102,9 +102,9 @@ std::string mountingLine(const MountingInputs& m, const LensInputs& scene, Langu
 
 } // namespace
 
-MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& results) {
-    MountingInputs m;
-    m.distance = inputs.scene.distance;
+MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& results, const MountingInputs& place) {
+    MountingInputs m = place;
+    if (m.distanceKind == DistanceKind::LineOfSight) m.distance = inputs.scene.distance;
     m.standard = inputs.standard;
     takeCamera(m, results.views[0], inputs.scene.distance);
     return m;

@@ -48,11 +48,12 @@ struct DesignSheet {
     SheetSection assumptions;
 };
 
-// Where the sheet's camera hangs: a wall 4 m high aimed at a face 1.6 m
-// high, the main window's distance taken as the line of sight, unless the
-// mounting's own choices say otherwise; the angles and densities are the
-// camera's (its wide end).
-MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& results);
+// Where the sheet's camera hangs: `place`'s height, point, distance and tilt
+// (by default a wall 4 m high aimed at a face 1.6 m high, the main window's
+// distance taken as the line of sight), with the camera's angles and
+// densities (its wide end).
+MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& results,
+                             const MountingInputs& place = {});
 
 // `date` is written as it is ("2026-12-13"). Raises RuntimeError only where
 // calculateCamera would.

@@ -4,8 +4,8 @@
 #include "core/calc/camera_texts.h"
 #include "core/calc/scene_state.h"
 #include "core/texts/density_texts.h"
-#include "core/texts/sheet_texts.h"
 #include "core/texts/mounting_texts.h"
+#include "core/texts/sheet_texts.h"
 #include "ui/density/camera_panel.h"
 #include "ui/density/levels_panel.h"
 #include "ui/density/mounting_panel.h"
@@ -178,13 +178,15 @@ void DensityWindow::CmdExport_Click() {
     const QString path = askSheetPath(this, l, inputs_);
     if (path.isEmpty()) return;
     QString error;
-    if (!exportSheet(inputs_, l, path, &error))
+    if (!exportSheet(inputs_, mountingPlace(mounting_->choices()), l, path, &error))
         QMessageBox::warning(this, windowTitle(),
                              fromUtf8(sheetText(l, SheetText::ExportFailed)) + QStringLiteral("\n") + path
                                  + QStringLiteral("\n") + error);
 }
 
-void DensityWindow::CmdPrint_Click() { printCameraSheet(this, inputs_, language()); }
+void DensityWindow::CmdPrint_Click() {
+    printCameraSheet(this, inputs_, mountingPlace(mounting_->choices()), language());
+}
 
 void DensityWindow::mountingChanged() {
     report(writeMountingChanges(mountingStored_, mounting_->choices(), store_));

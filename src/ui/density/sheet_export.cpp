@@ -13,10 +13,22 @@
 
 namespace vistrane::ui {
 
-bool exportSheet(const CameraInputs& inputs, Language language, const QString& path, QString* error) {
+MountingInputs mountingPlace(const MountingChoices& choices) {
+    MountingInputs place;
+    place.cameraHeight = choices.cameraHeight;
+    place.point = choices.point;
+    place.pointHeight = choices.pointHeight;
+    place.distanceKind = choices.distanceKind;
+    place.distance = choices.groundDistance; // with the line of sight, the main window's distance
+    place.tilt = choices.tilt;
+    return place;
+}
+
+bool exportSheet(const CameraInputs& inputs, const MountingInputs& place, Language language, const QString& path,
+                 QString* error) {
     try {
         const QString title = fromUtf8(sheetDocumentTitle(inputs, language));
-        const SheetDrawing sheet = cameraSheet(inputs, language, sheetDate());
+        const SheetDrawing sheet = cameraSheet(inputs, place, language, sheetDate());
         if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
             return writeSheetSvg(path, title, sheetPageSize(), sheet, error);
         SheetPdf pdf(path, title, sheetPageSize());
@@ -40,10 +52,11 @@ QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inp
     return path;
 }
 
-void printCameraSheet(QWidget* parent, const CameraInputs& inputs, Language language, PrinterDialog* dialog) {
+void printCameraSheet(QWidget* parent, const CameraInputs& inputs, const MountingInputs& place, Language language,
+                      PrinterDialog* dialog) {
     try {
-        printSheet(fromUtf8(sheetDocumentTitle(inputs, language)), cameraSheet(inputs, language, sheetDate()), parent,
-                   dialog);
+        printSheet(fromUtf8(sheetDocumentTitle(inputs, language)), cameraSheet(inputs, place, language, sheetDate()),
+                   parent, dialog);
     } catch (const RuntimeError&) {
         // Nothing to print: the window shows no figures either.
     }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "core/calc/camera.h"
+#include "core/calc/mounting.h"
 #include "core/texts/language.h"
+#include "settings/mounting_settings.h"
 
 #include <QString>
 
@@ -16,15 +18,20 @@ class PrinterDialog;
 
 namespace vistrane::ui {
 
+// Where the Mounting tab hangs the camera, for the sheet.
+MountingInputs mountingPlace(const MountingChoices& choices);
+
 // Writes the sheet: SVG for a name ending in ".svg" (any letter case), PDF
 // for any other. False, with the reason in `error`, when it could not.
-bool exportSheet(const CameraInputs& inputs, Language language, const QString& path, QString* error);
+bool exportSheet(const CameraInputs& inputs, const MountingInputs& place, Language language, const QString& path,
+                 QString* error);
 
 // Asks for a file name; empty on Cancel. A name without a suffix gets the
 // one of the chosen file type.
 QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inputs);
 
 // Asks for a printer and prints the sheet on its paper.
-void printCameraSheet(QWidget* parent, const CameraInputs& inputs, Language language, PrinterDialog* dialog = nullptr);
+void printCameraSheet(QWidget* parent, const CameraInputs& inputs, const MountingInputs& place, Language language,
+                      PrinterDialog* dialog = nullptr);
 
 } // namespace vistrane::ui

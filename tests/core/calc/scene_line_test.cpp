@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A camera's inputs through a line of text: what vistrane-calc hands the
-// sheet command must come back as the very same inputs, or not at all.
+// A camera's inputs and where it hangs through a line of text: what
+// vistrane-calc hands the sheet command must come back as the very same
+// inputs, or not at all.
 #include "core/calc/scene_line.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,11 @@
 
 namespace vistrane {
 namespace {
+
+bool samePlace(const MountingInputs& a, const MountingInputs& b) {
+    return a.cameraHeight == b.cameraHeight && a.point == b.point && a.pointHeight == b.pointHeight
+           && a.distanceKind == b.distanceKind && a.distance == b.distance && a.tilt == b.tilt;
+}
 
 bool sameInputs(const CameraInputs& a, const CameraInputs& b) {
     const LensInputs& x = a.scene;
@@ -22,6 +28,7 @@ bool sameInputs(const CameraInputs& a, const CameraInputs& b) {
 struct RoundTrip {
     const char* name;
     CameraInputs inputs;
+    MountingInputs place;
 };
 
 CameraInputs scene(Int16 target, Single zoom, Single distance, Single sensorHeight) {
@@ -36,7 +43,7 @@ CameraInputs scene(Int16 target, Single zoom, Single distance, Single sensorHeig
 RoundTrip withSensor(const char* name, SensorChoice sensor) {
     CameraInputs in = scene(1440, 900, 40, 3.6f);
     in.sensor = sensor;
-    return {name, in};
+    return {name, in, {}};
 }
 
 RoundTrip withLens(const char* name, LensChoice lens) {
@@ -47,23 +54,40 @@ RoundTrip withLens(const char* name, LensChoice lens) {
     in.scene.man = false;
     in.standard = DensityStandard::En2014;
     in.resolution = {704, 576};
-    return {name, in};
+    return {name, in, {}};
+}
+
+RoundTrip withPlace(const char* name, MountingInputs place) { return {name, scene(1440, 900, 40, 3.6f), place}; }
+
+MountingInputs onTheGround() {
+    MountingInputs m;
+    m.cameraHeight = 6.25;
+    m.point = PointKind::NumberPlate;
+    m.pointHeight = 0.5;
+    m.distanceKind = DistanceKind::Ground;
+    m.distance = 12.3;
+    m.tilt = -7.5;
+    return m;
 }
 
 class SceneLineRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(SceneLineRoundTrip, ReadsBackTheSameInputs) {
     const CameraInputs& in = GetParam().inputs;
-    const auto back = readSceneLine(sceneLine(in));
-    ASSERT_TRUE(back.has_value()) << sceneLine(in);
-    EXPECT_TRUE(sameInputs(*back, in)) << sceneLine(in) << "\n" << sceneLine(*back);
+    const MountingInputs& place = GetParam().place;
+    const std::string line = sceneLine(in, place);
+    const auto back = readSceneLine(line);
+    ASSERT_TRUE(back.has_value()) << line;
+    EXPECT_TRUE(sameInputs(back->camera, in)) << line << "\n" << sceneLine(back->camera, back->mounting);
+    EXPECT_TRUE(samePlace(back->mounting, place)) << line << "\n" << sceneLine(back->camera, back->mounting);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SceneLineRoundTrip,
-    ::testing::Values(RoundTrip{"main_window_camera", scene(1440, 900, 40, 3.6f)},
+    ::testing::Values(RoundTrip{"main_window_camera", scene(1440, 900, 40, 3.6f), {}},
                       // Singles that no short decimal gives exactly.
-                      RoundTrip{"awkward_singles", scene(7200, 0.1f + 0.2f, 99999.99f, 2.7f)},
+                      RoundTrip{"awkward_singles", scene(7200, 0.1f + 0.2f, 99999.99f, 2.7f), {}},
+                      withPlace("on_the_ground_tilted_up", onTheGround()),
                       withSensor("format", {SensorKind::Format, Sensor::Type1_28}),
                       withSensor("height", {SensorKind::Height, Sensor::Type1_28, 1.0 / 3.0}),
                       withSensor("custom", {SensorKind::Custom, Sensor::Type1_28, 3.6, 5.57, 3.13}),
@@ -82,7 +106,7 @@ class SceneLineDamaged : public ::testing::TestWithParam<Damaged> {};
 
 TEST_P(SceneLineDamaged, IsNoScene) { EXPECT_FALSE(readSceneLine(GetParam().line).has_value()); }
 
-std::string good() { return sceneLine(scene(1440, 900, 40, 3.6f)); }
+std::string good() { return sceneLine(scene(1440, 900, 40, 3.6f), {}); }
 
 std::string replaced(std::string line, const std::string& from, const std::string& to) {
     line.replace(line.find(from), from.size(), to);
@@ -102,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Damaged{"pitch_out_of_range", replaced(good(), "pitch=2.9", "pitch=1000")},
                       Damaged{"unknown_lens", replaced(good(), "lens=main", "lens=fisheye")},
                       Damaged{"bad_resolution", replaced(good(), "resolution=1920x1080", "resolution=0x1080")},
-                      Damaged{"flag_not_0_or_1", replaced(good(), "metric=1", "metric=yes")}),
+                      Damaged{"flag_not_0_or_1", replaced(good(), "metric=1", "metric=yes")},
+                      Damaged{"tilt_past_straight_down", replaced(good(), "tilt=auto", "tilt=90")},
+                      Damaged{"unknown_point", replaced(good(), "point=face", "point=hat")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
