@@ -99,6 +99,17 @@ session density-plate "$(startup English '\n[PixelDensity]\nOpen=True\nLens=angl
 session density-chart "$(startup Deutsch '\n[PixelDensity]\nOpen=True\nResolution=720x576\nLens=angle\nAngle=20\nPreview=chart\n')" \
   "capture \$(window_named '^Pixeldichte\$') $out/density-chart.png"
 
+# The Mounting tab in English and German: a camera 4 m high, a face at 1.6 m,
+# 5 m away on the ground. The levels' Standard list takes the keyboard focus
+# (Alt and its access key); Shift+Tab leads back to the tabs, Right to the next one.
+mounting='\n[PixelDensity]\nOpen=True\n\n[Mounting]\nCameraHeight=4\nPoint=face\nPointHeight=1.6\nDistance=ground\nGroundDistance=5\n'
+for language in English:en:'Pixel Density':s Deutsch:de:Pixeldichte:n; do
+  IFS=: read -r key code title access <<<"$language"
+  session "mounting-$code" "$(startup "$key" "$mounting")" \
+    "keys \$(window_named '^$title\$') alt+$access shift+Tab Right" \
+    "capture \$(window_named '^$title\$') $out/mounting-$code.png"
+done
+
 # A dark desktop: the KDE palette of Breeze Dark, read as Qt reads it there.
 mkdir -p "$work/dark-home/.config"
 cat >"$work/dark-home/.config/kdeglobals" <<'EOF'

@@ -15,6 +15,7 @@
 #include "ui/handler_boundary.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/utf8.h"
+#include "ui/widgets/window_placement.h"
 
 #include "pictures/pictures.h"
 
@@ -23,6 +24,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -191,6 +193,16 @@ void DensityWindow::CmdPrint_Click() {
 void DensityWindow::mountingChanged() {
     report(writeMountingChanges(mountingStored_, mounting_->choices(), store_));
     mountingStored_ = mounting_->choices();
+}
+
+void DensityWindow::placeBeside(const QWidget& mainWindow) {
+    const QScreen* screen = mainWindow.screen();
+    if (!screen) return;
+    const QMargins frame = frameAround(mainWindow);
+    const QRect placed =
+        ui::placeBeside(mainWindow.frameGeometry(), sizeHint(), minimumSizeHint(), frame, screen->availableGeometry());
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft());
 }
 
 void DensityWindow::open(bool remember) {

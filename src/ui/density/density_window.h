@@ -46,6 +46,9 @@ public:
 
     // Shows the window, raised; `remember` stores that it is open.
     void open(bool remember);
+    // Puts the window beside the main window, or over it where the screen
+    // has no room beside it; whole on the screen, and no larger than it.
+    void placeBeside(const QWidget& mainWindow);
     // The main window's scene after its calculation: target, zoom, distance,
     // sensor height, units and Extended Range. Recomputes while shown.
     void follow(const LensInputs& mainWindow);

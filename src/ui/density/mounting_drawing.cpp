@@ -1,9 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "ui/density/mounting_drawing.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vistrane::ui {
+namespace {
+
+// The smallest the views shrink to: their labels stay legible.
+constexpr double kSmallestScale = 0.6;
+
+// Whether the views laid out in `area` show the legend whole, and the plan
+// view beside or above it with room to mean something.
+bool legendFits(const QRectF& area, const MountingResults& results, const pictures::MountingViewTexts& texts,
+                const QFont& font) {
+    const pictures::MountingViewsLayout layout = pictures::mountingViewsLayout(area, results, texts, font);
+    if (layout.legend.isEmpty()) return true; // nothing but a reason to show
+    return layout.legend.top() >= layout.side.bottom() && layout.legend.bottom() <= area.bottom() + 0.5
+           && layout.plan.height() >= QFontMetricsF(font).height() * 3;
+}
+
+} // namespace
 
 MountingDrawing::MountingDrawing() {
     setObjectName(QStringLiteral("MountingDrawing"));
@@ -23,17 +42,30 @@ QSize MountingDrawing::sizeHint() const {
     return {line * 34, line * 30};
 }
 
+// Lower than the views need at full size: on a low screen they shrink as a
+// whole rather than lose their legend.
 QSize MountingDrawing::minimumSizeHint() const {
     const int line = fontMetrics().height();
-    return {line * 24, line * 22};
+    return {line * 24, line * 14};
+}
+
+double MountingDrawing::scale() const {
+    double scale = 1;
+    while (scale > kSmallestScale
+           && !legendFits(QRectF(0, 0, width() / scale, height() / scale), results_, texts_, font()))
+        scale *= 0.95;
+    return std::max(scale, kSmallestScale);
 }
 
 void MountingDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     pictures::MountingViewStyle style;
     style.font = font();
-    // The drawing stays as it prints, dark text on white, on any desktop.
-    pictures::paintMountingViews(painter, QRectF(rect()), results_, texts_, style);
+    // Scaled as vectors, the views stay sharp at any size. Dark text on
+    // white, as they print, on any desktop.
+    const double s = scale();
+    painter.scale(s, s);
+    pictures::paintMountingViews(painter, QRectF(0, 0, width() / s, height() / s), results_, texts_, style);
 }
 
 } // namespace vistrane::ui

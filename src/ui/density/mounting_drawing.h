@@ -9,7 +9,8 @@
 namespace vistrane::ui {
 
 // The side and plan views with their legend, painted anew at the widget's
-// size and device pixel ratio. Its figures are in the panel's table too.
+// size and device pixel ratio, shrunk as a whole where the widget is low.
+// Its figures are in the panel's table too.
 class MountingDrawing : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ public:
     void showResults(const MountingResults& results, const pictures::MountingViewTexts& texts);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The scale the views are painted at: 1 where the widget has room for
+    // them, less where it is too low to show their legend whole.
+    double scale() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

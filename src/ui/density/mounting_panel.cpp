@@ -100,8 +100,10 @@ void MountingPanel::createControls() {
     figures_->setAlternatingRowColors(true);
     figures_->setSelectionMode(QAbstractItemView::SingleSelection);
     figures_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The figures to the far edge without scrolling; the level zones below them.
-    figures_->setMinimumHeight(figures_->fontMetrics().height() * 12);
+    // A few rows at the least, so that the window fits a low screen; where
+    // the screen has room it opens tall enough for the figures down to the
+    // far edge, the level zones below them.
+    figures_->setMinimumHeight(figures_->fontMetrics().height() * 6);
     drawing_ = new MountingDrawing;
 }
 
@@ -118,16 +120,27 @@ void MountingPanel::layOut() {
                                                  {groundDistanceLabel_, groundDistance_}, {tiltLabel_, tilt_}};
     for (const auto& [label, field] : rows) {
         label->setBuddy(field);
-        form->addRow(label, field);
+        if (field != tilt_) {
+            form->addRow(label, field);
+            continue;
+        }
+        // The tilt given in degrees beside the choice to give it: a row less.
+        auto* tilt = new QHBoxLayout;
+        tilt->addWidget(tilt_, 1);
+        tilt->addWidget(tiltDegrees_);
+        form->addRow(label, tilt);
     }
-    form->addRow(QString(), tiltDegrees_);
     auto* inputs = new QVBoxLayout;
     inputs->addLayout(form);
-    inputs->addWidget(warning_);
     inputs->addWidget(figures_, 1);
+    // The warning under the drawing, near the angle it marks in red, where
+    // its lines are longest.
+    auto* views = new QVBoxLayout;
+    views->addWidget(drawing_, 1);
+    views->addWidget(warning_);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(inputs, 2);
-    layout->addWidget(drawing_, 3);
+    layout->addLayout(views, 3);
 }
 
 void MountingPanel::connectHandlers() {

@@ -205,12 +205,7 @@ DensityWindow* FrmMain::densityWindow() {
         density_ =
             std::make_unique<DensityWindow>(scene_, store_, readDensityChoices(store_), readMountingChoices(store_));
         density_->follow(lensInputs());
-        // Beside the main window where the screen has room, else over it.
-        const QRect main = frameGeometry();
-        QPoint at = main.topRight() + QPoint(8, 0);
-        if (const QScreen* s = screen(); s && at.x() + density_->sizeHint().width() > s->availableGeometry().right())
-            at = main.topLeft() + QPoint(32, 32);
-        density_->move(at);
+        density_->placeBeside(*this);
     }
     return density_.get();
 }

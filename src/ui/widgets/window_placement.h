@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace vistrane::ui {
+
+// What a window manager adds around a window's client area: the frame the
+// main window has, or a title bar's and borders' worth while it has none yet.
+QMargins frameAround(const QWidget& window);
+
+// Where a second window opens, as a frame on the screen: beside the main
+// window's frame where the screen's free area has room, else over it a
+// little down and to the right. Its client area is `wanted`, made no larger
+// than the free area allows and no smaller than `minimum`; the frame is kept
+// on the free area, its top-left first where it cannot all be.
+QRect placeBeside(const QRect& mainFrame, QSize wanted, QSize minimum, const QMargins& frame, const QRect& available);
+
+} // namespace vistrane::ui
