@@ -7,7 +7,6 @@
 #include "ui/main/frm_main.h"
 #include "ui/widgets/monitor_view.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 
@@ -61,12 +60,3 @@ void BM_ZoomStepAtLargestZoom(benchmark::State& state) {
 BENCHMARK(BM_ZoomStepAtLargestZoom)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

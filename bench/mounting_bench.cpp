@@ -5,7 +5,6 @@
 #include "pictures/mounting_view_texts.h"
 #include "pictures/mounting_views.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -96,12 +95,3 @@ void BM_CalculateAndRedraw(benchmark::State& state) {
 BENCHMARK(BM_CalculateAndRedraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

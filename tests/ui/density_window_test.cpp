@@ -25,11 +25,6 @@ using namespace vistrane::testing;
 
 namespace {
 
-ui::DensityWindow& opened(MainWindowFixture& f) {
-    f.m().MnuPixelDensity->trigger();
-    return *f.window->densityWindow();
-}
-
 QString result(const ui::DensityWindow& w, ui::ResultsPanel::Row row, int end = 0) {
     return w.resultsPanel()->value(row, end)->text();
 }
@@ -85,7 +80,7 @@ void DensityWindowTest::opensBesideTheMainWindow() {
     MainWindowFixture f;
     f.store(QStringLiteral("Metric"), QStringLiteral("True"));
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     QVERIFY(w.isVisible());
     QVERIFY(w.isWindow());
     QVERIFY(f.window->isEnabled());
@@ -165,7 +160,7 @@ void DensityWindowTest::followsTheMainWindow() {
     QFETCH(QString, validate);
     MainWindowFixture f;
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     const auto& c = f.c();
     if (change == QLatin1String("zoom 450")) dragTo(c.HsbZoom, 450);
     if (change == QLatin1String("distance 800")) dragTo(c.HsbDistance, 800);
@@ -238,7 +233,7 @@ void DensityWindowTest::followsItsOwnCamera() {
     QFETCH(QString, validate);
     MainWindowFixture f;
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     ui::CameraPanel& camera = *w.camera();
     const QStringList words = change.split(u' ');
     if (change.contains(u'×')) choose(camera.resolutionList(), change);
@@ -282,7 +277,7 @@ void DensityWindowTest::followsItsOwnCamera() {
 void DensityWindowTest::varifocalShowsBothEnds() {
     MainWindowFixture f;
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     ui::CameraPanel& camera = *w.camera();
     QVERIFY(w.resultsPanel()->value(ui::ResultsPanel::LevelMet, 1)->isHidden());
     choose(camera.sensorList(), QStringLiteral("1/2.8\""));
@@ -343,7 +338,7 @@ void DensityWindowTest::disabledBoxesShowTheFiguresInForce() {
     QFETCH(QList<double>, inForce);
     MainWindowFixture f;
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     ui::CameraPanel& camera = *w.camera();
     const DensityChoices before = w.choices();
     const auto chooseWithValue = [](QComboBox* list, QAbstractSpinBox* box, const QString& choice) {
@@ -377,7 +372,7 @@ void DensityWindowTest::disabledBoxesShowTheFiguresInForce() {
 void DensityWindowTest::choicesAreKept() {
     MainWindowFixture f;
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     ui::CameraPanel& camera = *w.camera();
     w.levels()->standardList()->setCurrentIndex(1);
     QCOMPARE(result(w, ui::ResultsPanel::LevelMet), QStringLiteral("Identify"));
@@ -400,7 +395,7 @@ void DensityWindowTest::choicesAreKept() {
     MainWindowFixture next;
     next.useSettingsDirectory(f.configDir.path());
     next.start();
-    ui::DensityWindow& again = opened(next);
+    ui::DensityWindow& again = next.openDensityWindow();
     DensityChoices expected = chosen;
     expected.open = true;
     QCOMPARE(again.choices(), expected);
@@ -444,7 +439,7 @@ void DensityWindowTest::closingTheMainWindowKeepsItOpenForTheNextStart() {
     MainWindowFixture f;
     f.start();
     f.window->show();
-    opened(f);
+    f.openDensityWindow();
     QCOMPARE(f.storedIn(QStringLiteral("PixelDensity"), QStringLiteral("Open")), QStringLiteral("True"));
     QVERIFY(f.window->close());
     QApplication::closeAllWindows();
@@ -461,7 +456,7 @@ void DensityWindowTest::keyboardAndNames() {
     MainWindowFixture f;
     f.start();
     f.m().MnuDeutsch->trigger();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     ui::CameraPanel& camera = *w.camera();
     // The labels' access keys reach their fields.
@@ -502,7 +497,7 @@ void DensityWindowTest::keyboardAndNames() {
 void DensityWindowTest::accessKeysAreOneOfAKind() {
     MainWindowFixture f;
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     for (const LanguageRow& language : kLanguages) {
         f.m().languageItem(language.language)->trigger();
         QMap<QChar, QString> keys;
@@ -528,7 +523,7 @@ void DensityWindowTest::accessKeysAreOneOfAKind() {
 void DensityWindowTest::previewFollowsTheCamera() {
     MainWindowFixture f;
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     ui::PreviewPanel& preview = *w.preview();
     // 826.1 px/m: a face 0.16 x 0.20 m.
     QCOMPARE(preview.cameraPreview()->subject(), Subject::Face);
@@ -568,7 +563,7 @@ void DensityWindowTest::previewFollowsTheCamera() {
 void DensityWindowTest::previewSubjectIsKept() {
     MainWindowFixture f;
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     choose(w.preview()->subjectList(), QStringLiteral("Number plate"));
     QCOMPARE(f.storedIn(QStringLiteral("PixelDensity"), QStringLiteral("Preview")), QStringLiteral("plate"));
     QCOMPARE(w.choices().preview, Subject::NumberPlate);
@@ -577,7 +572,7 @@ void DensityWindowTest::previewSubjectIsKept() {
     MainWindowFixture next;
     next.useSettingsDirectory(f.configDir.path());
     next.start();
-    ui::DensityWindow& again = opened(next);
+    ui::DensityWindow& again = next.openDensityWindow();
     QCOMPARE(again.preview()->subjectList()->currentText(), QStringLiteral("Number plate"));
     QCOMPARE(again.preview()->cameraPreview()->subject(), Subject::NumberPlate);
 }

@@ -7,6 +7,7 @@
 #include "settings/ini_file_store.h"
 #include "settings/ini_text.h"
 #include "ui/about/frm_about.h"
+#include "ui/density/density_window.h"
 #include "ui/main/frm_main.h"
 #include "ui/widgets/app_style.h"
 #include "ui/widgets/hyperlink_label.h"
@@ -126,6 +127,12 @@ public:
         scene = SceneState{};
         window = std::make_unique<ui::FrmMain>(scene, settingsStore, commands);
         return *window;
+    }
+
+    // The Pixel Density window, opened from the menu as a user opens it.
+    ui::DensityWindow& openDensityWindow() {
+        m().MnuPixelDensity->trigger();
+        return *window->densityWindow();
     }
 
     ui::FrmMain& start() {

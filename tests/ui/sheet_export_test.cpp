@@ -24,11 +24,6 @@ using namespace vistrane::testing;
 
 namespace {
 
-ui::DensityWindow& opened(MainWindowFixture& f) {
-    f.m().MnuPixelDensity->trigger();
-    return *f.window->densityWindow();
-}
-
 // Answers the next `count` modal dialogs: a file dialog with `path`,
 // anything else (a message) by closing it, noting its text.
 void answerDialogs(const QString& path, QString* message, int count, int tries = 500) {
@@ -86,7 +81,7 @@ void SheetExportTest::exportFromTheKeyboard() {
     MainWindowFixture f;
     f.start();
     f.languageItems()[language]->trigger();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(w.exportButton()->focusPolicy() & Qt::TabFocus);
 
@@ -118,7 +113,7 @@ void SheetExportTest::exportFromTheKeyboard() {
 void SheetExportTest::aFailureSaysSoAndLeavesNoFile() {
     MainWindowFixture f;
     f.start();
-    ui::DensityWindow& w = opened(f);
+    ui::DensityWindow& w = f.openDensityWindow();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("no such folder/sheet.pdf"));
     QString message;
