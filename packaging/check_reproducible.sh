@@ -8,7 +8,10 @@
 # packages comes from SOURCE_DATE_EPOCH, by default the last commit's date. A
 # difference is named down to the package, its archive member and the file in
 # that member.
-#   packaging/check_reproducible.sh [work-dir]
+#   packaging/check_reproducible.sh [work-dir [first-build-dir]]
+# With a first build directory, its packages (built with the same
+# SOURCE_DATE_EPOCH, as .ci/run does) stand for the first build, and only the
+# second is made here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(realpath -m "${1:-build-reproducible}")
@@ -78,7 +81,13 @@ describe_difference() {
   esac
 }
 
-build_packages . "$work/first" UTC 022
+if [ -n "${2:-}" ]; then
+  rm -rf "$work/first"
+  mkdir -p "$work/first"
+  cp "$2"/vistrane_*_*.deb "$2"/vistrane-dbgsym_*_*.deb "$work/first/"
+else
+  build_packages . "$work/first" UTC 022
+fi
 first_took=$((SECONDS - started))
 # The files the repository has or would take, as they are now, with new times.
 rm -rf "$work/second"
