@@ -13,6 +13,7 @@
 #include "ui/density/sheet_export.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,16 +26,26 @@ using namespace vistrane::testing;
 namespace {
 
 // Answers the next `count` modal dialogs: a file dialog with `path`,
-// anything else (a message) by closing it, noting its text.
-void answerDialogs(const QString& path, QString* message, int count, int tries = 500) {
+// anything else (a message) by closing it, noting its text. The path goes
+// into the name field whole, as a user would type it: the dialog's own
+// selectFile() leaves a focused field alone and keeps its folder when the
+// path's folder does not exist, so on a busy machine it could answer with
+// the suggested name instead.
+void answerDialogs(const QString& path, QString* message, int count, int tries = 2000) {
     if (count == 0 || tries == 0) return;
     QTimer::singleShot(10, [=] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal->property("answered").toBool()) return answerDialogs(path, message, count, tries - 1);
         modal->setProperty("answered", true);
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            files->selectFile(path);
-            QMetaObject::invokeMethod(files, "accept");
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                *message = QStringLiteral("a file dialog with no name field");
+                files->reject();
+            } else {
+                name->setText(path);
+                QMetaObject::invokeMethod(files, "accept");
+            }
         } else {
             *message = modal->metaObject()->className();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) *message = box->text();
@@ -119,7 +130,8 @@ void SheetExportTest::aFailureSaysSoAndLeavesNoFile() {
     QString message;
     answerDialogs(path, &message, 2); // the file's name, then the message
     w.exportButton()->click();
-    QTRY_VERIFY(message.startsWith(QStringLiteral("The design sheet could not be written:")));
+    QTRY_VERIFY2_WITH_TIMEOUT(message.startsWith(QStringLiteral("The design sheet could not be written:")),
+                              qPrintable(message), 20000);
     QVERIFY(message.contains(path));
     QVERIFY(!QFile::exists(path));
 }
