@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vistrane::pictures {
 namespace {
@@ -73,16 +75,27 @@ std::optional<QLineF> insideOf(const QPolygonF& shape, double orientation, const
     return QLineF(a + d * t0, a + d * t1);
 }
 
-bool holds(const QPolygonF& shape, double orientation, const QPointF& point, double margin) {
-    for (qsizetype i = 0; i < shape.size(); ++i) {
-        const QPointF edge = shape[(i + 1) % shape.size()] - shape[i];
-        const double length = std::hypot(edge.x(), edge.y());
-        if (length == 0) continue;
-        const QPointF inward = QPointF(-edge.y(), edge.x()) * (orientation / length);
-        if (QPointF::dotProduct(inward, point - shape[i]) < margin) return false;
+// A convex shape's edges as inward unit normals and a point on each, so
+// that testing many points against it takes no square roots.
+struct InwardEdges {
+    std::vector<std::pair<QPointF, QPointF>> edges; // (point on the edge, inward unit normal)
+
+    InwardEdges(const QPolygonF& shape, double orientation) {
+        for (qsizetype i = 0; i < shape.size(); ++i) {
+            const QPointF edge = shape[(i + 1) % shape.size()] - shape[i];
+            const double length = std::hypot(edge.x(), edge.y());
+            if (length == 0) continue;
+            edges.emplace_back(shape[i], QPointF(-edge.y(), edge.x()) * (orientation / length));
+        }
     }
-    return true;
-}
+
+    // Whether `point` lies inside, at least `margin` from every edge.
+    bool hold(const QPointF& point, double margin) const {
+        for (const auto& [on, inward] : edges)
+            if (QPointF::dotProduct(inward, point - on) < margin) return false;
+        return true;
+    }
+};
 
 // +1 or -1, so that (-dy, dx) times it points into the shape from each edge.
 double orientationOf(const QPolygonF& shape) {
@@ -126,11 +139,12 @@ void addLines(QList<QLineF>& lines, const QPolygonF& shape, double orientation, 
 QList<QPointF> dotsIn(const QPolygonF& shape, double orientation, double spacing, double radius) {
     QList<QPointF> dots;
     const QRectF box = shape.boundingRect();
+    const InwardEdges inside(shape, orientation);
     for (auto row = static_cast<long long>(std::ceil(box.top() / spacing)); row * spacing <= box.bottom(); ++row) {
         const double y = static_cast<double>(row) * spacing;
         const double shift = row % 2 != 0 ? spacing / 2 : 0.0;
         for (double x = std::ceil((box.left() - shift) / spacing) * spacing + shift; x <= box.right(); x += spacing)
-            if (holds(shape, orientation, QPointF(x, y), radius)) dots.append(QPointF(x, y));
+            if (inside.hold(QPointF(x, y), radius)) dots.append(QPointF(x, y));
     }
     return dots;
 }

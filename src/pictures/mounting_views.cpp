@@ -413,9 +413,17 @@ void paintPlanView(QPainter& p, const QRectF& area, const MountingResults& r, co
                 parts::paintBandNumber(p, m.at(middle, halfWidthAt(r, middle) * 0.5), m.x(end) - m.x(band.start) - 2, i,
                                        style.font);
             }
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(style.foreground, 1.2));
-            p.drawPolygon(footprint);
+            // The outline as four separate strokes: the rasteriser draws a
+            // straight segment directly, while a slanted closed outline
+            // goes through its general path filler at ten times the cost.
+            // Square caps close the corners.
+            QPen outline(style.foreground, 1.2);
+            outline.setCapStyle(Qt::SquareCap);
+            p.setPen(outline);
+            QList<QLineF> sides;
+            for (qsizetype i = 0; i < footprint.size(); ++i)
+                sides << QLineF(footprint[i], footprint[(i + 1) % footprint.size()]);
+            p.drawLines(sides);
             // The view's corner rays, seen from above.
             p.setPen(QPen(muted, 1.0, Qt::DotLine));
             p.drawLine(camera, footprint[0]);
