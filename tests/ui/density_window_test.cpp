@@ -16,6 +16,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>
@@ -71,6 +74,8 @@ private slots:
     void anOlderFileReadsAsBefore();
     void closingTheMainWindowKeepsItOpenForTheNextStart();
     void keyboardAndNames();
+    void aLowScreenScrollsToTheFocus_data();
+    void aLowScreenScrollsToTheFocus();
     void accessKeysAreOneOfAKind();
     void previewFollowsTheCamera();
     void previewSubjectIsKept();
@@ -490,6 +495,57 @@ void DensityWindowTest::keyboardAndNames() {
     // Escape closes it, as it does any window of this kind.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w.isVisible());
+}
+
+// At its own size the window shows everything without scroll bars, and
+// at the least height everything fits squeezed. Lower (a netbook's 1024 x
+// 600), the camera, results and views scroll under buttons that stay in
+// sight, and Tab brings every field it reaches into view.
+void DensityWindowTest::aLowScreenScrollsToTheFocus_data() {
+    QTest::addColumn<int>("height"); // 0: the window's own size
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("its own size") << 0 << false;
+    QTest::newRow("a 1366 x 768 screen") << 690 << false;
+    QTest::newRow("a 1024 x 600 screen") << 520 << true;
+    QTest::newRow("lower still") << 300 << true;
+}
+
+void DensityWindowTest::aLowScreenScrollsToTheFocus() {
+    QFETCH(int, height);
+    QFETCH(bool, scrolls);
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = f.openDensityWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.resize(w.sizeHint().width(), height > 0 ? height : w.sizeHint().height());
+    auto* area = w.findChild<QScrollArea*>();
+    QVERIFY(area);
+    QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+    const QRect window = w.rect();
+    for (const QPushButton* button : w.findChildren<QPushButton*>())
+        QVERIFY(window.contains(QRect(button->mapTo(&w, QPoint(0, 0)), button->size())));
+
+    w.camera()->sensorList()->setFocus(Qt::TabFocusReason);
+    QWidget* first = QApplication::focusWidget();
+    for (int step = 0; step < 80; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (area->widget()->isAncestorOf(focus)) {
+            // Where the focus is in view: a list's current row, any other
+            // field whole, or its top where it is taller than the view.
+            const QRect field = focus->rect();
+            const QRect cursor = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const QRect place = cursor != focus->QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect()
+                                    ? cursor.intersected(field)
+                                    : field;
+            const QRect seen(focus->mapTo(area->viewport(), place.topLeft()),
+                             place.size().boundedTo(area->viewport()->size()));
+            QVERIFY2(area->viewport()->rect().contains(seen), qPrintable(focus->objectName()));
+        }
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) break;
+    }
+    QCOMPARE(QApplication::focusWidget(), first);
 }
 
 // Every label and button of the window has its own letter, in every

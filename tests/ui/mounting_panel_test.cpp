@@ -176,6 +176,24 @@ void MountingPanelTest::keyboardAndNames() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+    // From wherever the focus is on a page, Ctrl+Tab and Ctrl+Shift+Tab
+    // turn to the other page.
+    for (int page = 0; page < w.viewTabs()->count(); ++page) {
+        w.viewTabs()->setCurrentIndex(page);
+        for (QWidget* inside : w.viewTabs()->widget(page)->findChildren<QWidget*>()) {
+            if (!inside->isVisible() || !inside->isEnabled() || !(inside->focusPolicy() & Qt::TabFocus)) continue;
+            for (const QKeyCombination key :
+                 {QKeyCombination(Qt::ControlModifier, Qt::Key_Tab),
+                  QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab)}) {
+                w.viewTabs()->setCurrentIndex(page);
+                inside->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+                QVERIFY2(
+                    w.viewTabs()->currentIndex() != page,
+                    qPrintable(QString::fromLatin1(inside->metaObject()->className()) + u' ' + inside->objectName()));
+            }
+        }
+    }
     QCOMPARE(p.cameraHeightBox()->accessibleName(), QStringLiteral("Kamerahöhe"));
     QCOMPARE(p.tiltBox()->accessibleName(), QStringLiteral("Neigung unter der Waagerechten"));
     QCOMPARE(p.figures()->accessibleName(), QStringLiteral("Montagewerte"));

@@ -13,6 +13,7 @@
 #include "ui/density/results_panel.h"
 #include "ui/density/sheet_export.h"
 #include "ui/handler_boundary.h"
+#include "ui/widgets/fitting_scroll_area.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/utf8.h"
 #include "ui/widgets/window_placement.h"
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 namespace vistrane::ui {
 
@@ -75,9 +77,19 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     commands_->addWidget(export_);
     commands_->addWidget(print_);
     commands_->addWidget(close_);
+    // The lists get their items in the window's language before anything
+    // measures them: a list box keeps the least width it first works out.
+    applyLanguage();
+
+    // The camera, the results and the views scroll on a screen too low for
+    // them; the buttons stay in sight.
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addLayout(top);
+    pageLayout->addLayout(views_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(views_, 1);
+    layout->addWidget(new FittingScrollArea(page), 1);
     layout->addLayout(commands_);
     // Tab goes through the camera, then the results, the views, the buttons:
     // the order they are made in.
@@ -91,7 +103,18 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     connectHandler(close_, &QPushButton::clicked, this, &QWidget::close);
     for (const QKeySequence& key : {QKeySequence(QKeySequence::Cancel), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connectHandler(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
-    applyLanguage();
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from wherever the focus is
+    // on them: a list box would otherwise take the key as a letter to look
+    // for among its items.
+    for (const auto& [key, step] : {std::pair(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1),
+                                    std::pair(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1)}) {
+        auto* turn = new QShortcut(key, viewTabs_);
+        turn->setContext(Qt::WidgetWithChildrenShortcut);
+        connectHandler(turn, &QShortcut::activated, this, [step](DensityWindow* w) {
+            const int pages = w->viewTabs_->count();
+            w->viewTabs_->setCurrentIndex((w->viewTabs_->currentIndex() + step + pages) % pages);
+        });
+    }
 }
 
 Language DensityWindow::language() const { return languageOrEnglish(scene_.LanguageName); }
