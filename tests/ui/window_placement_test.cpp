@@ -29,6 +29,10 @@ void WindowPlacementTest::placed_data() {
         << QRect(416, 163, 550, 480) << QSize(790, 778) << QSize(670, 670) << low << QRect(448, 38, 806, 730);
     QTest::newRow("beside, pulled up off the bottom edge")
         << QRect(0, 300, 550, 480) << QSize(700, 600) << QSize(670, 500) << low << QRect(557, 120, 716, 648);
+    QTest::newRow("beside, narrowed to the room there")
+        << QRect(0, 38, 550, 480) << QSize(934, 778) << QSize(780, 200) << low << QRect(557, 38, 809, 730);
+    QTest::newRow("over the main window where even the narrowest is too wide beside it")
+        << QRect(0, 38, 550, 480) << QSize(934, 778) << QSize(800, 200) << low << QRect(32, 38, 950, 730);
     QTest::newRow("larger than the screen: its title bar stays in reach")
         << QRect(0, 0, 550, 480) << QSize(790, 778) << QSize(670, 670) << QRect(0, 0, 1024, 600)
         << QRect(32, 0, 806, 718);

@@ -89,7 +89,8 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     pageLayout->addLayout(top);
     pageLayout->addLayout(views_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new FittingScrollArea(page), 1);
+    page_ = new FittingScrollArea(page);
+    layout->addWidget(page_, 1);
     layout->addLayout(commands_);
     // Tab goes through the camera, then the results, the views, the buttons:
     // the order they are made in.
@@ -222,8 +223,12 @@ void DensityWindow::placeBeside(const QWidget& mainWindow) {
     const QScreen* screen = mainWindow.screen();
     if (!screen) return;
     const QMargins frame = frameAround(mainWindow);
+    // Beside the main window it may be narrower than it would like, but
+    // never so narrow that its page scrolls sideways.
+    const QMargins margins = layout()->contentsMargins();
+    const QSize narrowest(page_->wholePage().width() + margins.left() + margins.right(), minimumSizeHint().height());
     const QRect placed =
-        ui::placeBeside(mainWindow.frameGeometry(), sizeHint(), minimumSizeHint(), frame, screen->availableGeometry());
+        ui::placeBeside(mainWindow.frameGeometry(), sizeHint(), narrowest, frame, screen->availableGeometry());
     resize(placed.size().shrunkBy(frame));
     move(placed.topLeft());
 }

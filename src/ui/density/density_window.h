@@ -22,6 +22,7 @@ struct SceneState;
 namespace vistrane::ui {
 
 class CameraPanel;
+class FittingScrollArea;
 class LevelsPanel;
 class MountingPanel;
 class PreviewPanel;
@@ -100,7 +101,8 @@ private:
     ResultsPanel* resultsPanel_;
     LevelsPanel* levels_;
     MountingPanel* mounting_;
-    QTabWidget* viewTabs_; // the levels and the preview, then the mounting
+    QTabWidget* viewTabs_;    // the levels and the preview, then the mounting
+    FittingScrollArea* page_; // the camera, the results and the views
     PreviewPanel* preview_;
     QVBoxLayout* views_;    // the views of the results, one below the other
     QHBoxLayout* commands_; // the window's buttons

@@ -22,6 +22,11 @@ QSize FittingScrollArea::sizeHint() const {
     return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(frame, frame);
 }
 
+QSize FittingScrollArea::wholePage() const {
+    const int frame = 2 * frameWidth();
+    return widget()->minimumSizeHint() + QSize(frame, frame);
+}
+
 // Small enough for any screen, large enough to show a few controls with
 // both scroll bars.
 QSize FittingScrollArea::minimumSizeHint() const {

@@ -17,6 +17,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The least size that shows the whole page without scroll bars.
+    QSize wholePage() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -26,10 +26,16 @@ QMargins frameAround(const QWidget& window) {
 
 QRect placeBeside(const QRect& mainFrame, QSize wanted, QSize minimum, const QMargins& frame, const QRect& available) {
     const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize client = wanted.boundedTo(available.size() - decoration).expandedTo(minimum);
-    QRect placed(QPoint(), client + decoration);
-    placed.moveTopLeft(mainFrame.topRight() + QPoint(kGap, 0));
-    if (placed.right() > available.right()) placed.moveTopLeft(mainFrame.topLeft() + QPoint(kOffset, kOffset));
+    QSize client = wanted.boundedTo(available.size() - decoration).expandedTo(minimum);
+    const QPoint beside = mainFrame.topRight() + QPoint(kGap, 0);
+    const int roomBeside = available.right() + 1 - beside.x() - decoration.width();
+    QRect placed;
+    if (roomBeside >= minimum.width()) {
+        client.setWidth(std::min(client.width(), roomBeside));
+        placed = QRect(beside, client + decoration);
+    } else {
+        placed = QRect(mainFrame.topLeft() + QPoint(kOffset, kOffset), client + decoration);
+    }
     // Back onto the free area: the right and bottom edges first, so that a
     // frame larger than the area keeps its title bar in reach.
     placed.moveRight(std::min(placed.right(), available.right()));
