@@ -20,15 +20,24 @@ public:
     FileLock& operator=(const FileLock&) = delete;
     ~FileLock();
 
-    // Why the lock is not held: another process kept it beyond the limit.
-    // Nothing when it is held, and nothing where the lock cannot be had at
-    // all (no right to create the file, a file system without locks): a
-    // change stored without the lock is better than none.
+    // Why the lock is not held, naming the lock file and what to do about
+    // it: another process kept it beyond the limit, or the lock file cannot
+    // be used (a directory, a link, a file of another user's). Whatever the
+    // lock guards must then not be done: nothing when it is held, or where
+    // locks do not exist (see withoutLocks).
     const std::optional<std::string>& problem() const { return problem_; }
+
+    // Why there is no lock although nothing is wrong with the lock file:
+    // its file system offers no locks (flock fails with ENOLCK or
+    // EOPNOTSUPP, as on NFS without a lock daemon). There no process can
+    // ever hold the lock, so refusing would keep settings from ever being
+    // stored there; the caller goes on without it, and says so.
+    const std::optional<std::string>& withoutLocks() const { return withoutLocks_; }
 
 private:
     int fd_ = -1;
     std::optional<std::string> problem_;
+    std::optional<std::string> withoutLocks_;
 };
 
 } // namespace vistrane::settings

@@ -94,9 +94,16 @@ std::string IniFileStore::filePath(std::string_view application) const {
     return directory_ + "/" + std::string(application) + ".ini";
 }
 
-void IniFileStore::tellOnce(const std::string& path, const std::string& problem) {
-    if (!told_.insert(path).second) return;
-    std::fprintf(stderr, "vistrane: %s %s; the settings in it are not used\n", path.c_str(), problem.c_str());
+void IniFileStore::tellOnce(const std::string& about, const std::string& line) {
+    if (!told_.insert(about).second) return;
+    std::fprintf(stderr, "vistrane: %s\n", line.c_str());
+}
+
+void IniFileStore::tellWithoutLocks(const FileLock& lock, const std::string& lockPath) {
+    if (lock.withoutLocks())
+        tellOnce(lockPath, *lock.withoutLocks()
+                               + "; settings are stored without the lock, so two instances of the program saving "
+                                 "at the same moment can lose one's choice");
 }
 
 std::string IniFileStore::read(std::string_view application, std::string_view section, std::string_view name,
@@ -104,7 +111,8 @@ std::string IniFileStore::read(std::string_view application, std::string_view se
     const std::string path = filePath(application);
     if (path.empty()) return std::string(fallback);
     const SettingsFileContents file = readSettingsFile(path);
-    if (file.outcome == Outcome::Refused) tellOnce(path, file.problem);
+    if (file.outcome == Outcome::Refused)
+        tellOnce(path, path + " " + file.problem + "; the settings in it are not used");
     if (file.outcome != Outcome::Read) return std::string(fallback);
     const std::optional<IniText> text = IniText::parse(file.bytes);
     if (!text) return std::string(fallback);
@@ -118,14 +126,16 @@ WriteResult IniFileStore::write(std::string_view application, std::string_view s
     if (auto failure = makeDirectories(directory_)) return {failure->text};
     // Read, changed and replaced by one process at a time: a copy read
     // before another process's change would undo it.
-    const FileLock lock(path + ".lock", lockLimit_);
+    const std::string lockPath = path + ".lock";
+    const FileLock lock(lockPath, lockLimit_);
     if (lock.problem()) return {*lock.problem()};
+    tellWithoutLocks(lock, lockPath);
     const auto resolved = fileToReplace(path);
     if (const auto* failure = std::get_if<FileFailure>(&resolved)) return {failure->text};
     const std::string& target = std::get<std::string>(resolved);
     const SettingsFileContents file = readSettingsFile(target);
     if (file.outcome == Outcome::Refused) {
-        tellOnce(path, file.problem);
+        tellOnce(path, path + " " + file.problem + "; the settings in it are not used");
         return {target + " " + file.problem};
     }
     std::optional<FileOwnership> ownership;

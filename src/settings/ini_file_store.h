@@ -9,12 +9,16 @@
 
 namespace vistrane::settings {
 
+class FileLock;
+
 // The per-user store: one INI file per application, "<application>.ini" in
 // the user's configuration directory, one INI section per section. Only the
 // values written change in the file; everything else in it is kept byte for
 // byte, and each write replaces the file in one atomic step, read, changed
 // and replaced under a lock ("<application>.ini.lock" beside it) that every
-// instance of the program takes. A file that is not a regular file, or too
+// instance of the program takes; no write goes on without it, except on a
+// file system that has no locks at all (one line on standard error says
+// so). A file that is not a regular file, or too
 // large to be a settings file, is neither read nor replaced (one line on
 // standard error says so); a file that is no text at all reads as empty and
 // is kept aside before the first write replaces it, as "<name>.damaged" or,
@@ -36,7 +40,9 @@ public:
     std::string filePath(std::string_view application) const;
 
 private:
-    void tellOnce(const std::string& path, const std::string& problem);
+    // One line on standard error, once for each `about`.
+    void tellOnce(const std::string& about, const std::string& line);
+    void tellWithoutLocks(const FileLock& lock, const std::string& lockPath);
 
     std::string directory_; // empty: no home, nothing stored
     std::chrono::milliseconds lockLimit_;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Two instances of the program share one settings file: neither undoes the
-// other's choices, saves at the same moment lose none, and a process that
-// holds the file's lock and is stuck does not hang a save.
+// other's choices, saves at the same moment lose none, a process that holds
+// the file's lock and is stuck does not hang a save, and no save goes on
+// without the lock because its file cannot be used.
 #include "settings_test_support.h"
 
 #include "core/calc/scene_state.h"
@@ -11,11 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <set>
 
 // This test program's fsync: the settings writer's calls land here, so a
 // test can make the disk slow, which widens the moment between reading the
@@ -29,11 +35,25 @@ extern "C" int fsync(int fd) {
     return static_cast<int>(syscall(SYS_fsync, fd));
 }
 
+// And its flock, so that a test can have a file system without locks.
+namespace {
+std::atomic<int> flockError{0};
+}
+
+extern "C" int flock(int fd, int operation) {
+    if (const int error = flockError.load()) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_flock, fd, operation));
+}
+
 namespace vistrane {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ChildOutcome;
+using testing::namesIn;
 using testing::readFile;
 using testing::runInChild;
 using testing::TempDir;
@@ -188,6 +208,160 @@ TEST(Lock, HeldByAStuckProcessDoesNotHangASave) {
     scene.MetricUnits = kFalse16;
     EXPECT_TRUE(writeSettings(scene, StartupValue::Metric, store));
 }
+
+constexpr uid_t kNobody = 65534;
+
+// Chooses imperial units: empty when stored, else why not.
+std::string chooseImperial(const std::string& directory) {
+    settings::IniFileStore store(directory, 300ms);
+    SceneState scene = start(store);
+    scene.MetricUnits = kFalse16;
+    return writeSettings(scene, StartupValue::Metric, store).problem;
+}
+
+struct UnusableLockRow {
+    const char* name;
+    // Puts something at the lock file's path; `elsewhere` is another directory.
+    void (*make)(const std::string& lock, const std::string& elsewhere);
+    const char* says;         // what the failure says the lock file is; nothing: the save works
+    bool anotherUser = false; // the save runs as a user who does not own the lock file
+};
+
+void PrintTo(const UnusableLockRow& r, std::ostream* out) { *out << r.name; }
+
+class UnusableLock : public ::testing::TestWithParam<UnusableLockRow> {};
+
+// Whatever is where the lock file belongs, no save goes on without the
+// lock: it fails, naming the lock file, what is wrong with it and what to
+// do, and changes nothing, neither the settings nor what a link leads to.
+TEST_P(UnusableLock, NoSaveGoesOnWithoutIt) {
+    const UnusableLockRow& r = GetParam();
+    if (r.anotherUser && geteuid() != 0) GTEST_SKIP() << "a lock file of another user needs root to make";
+    TempDir dir;
+    TempDir elsewhere;
+    const std::string ini = dir.file("Quellor.ini");
+    const std::string lock = ini + ".lock";
+    const std::string before = "[STARTUP]\nMetric=True\nLanguage=English\n";
+    writeFile(ini, before);
+    r.make(lock, elsewhere.path());
+    struct stat made {};
+    ASSERT_EQ(lstat(lock.c_str(), &made), 0);
+    const std::set<std::string> elsewhereBefore = namesIn(elsewhere.path());
+
+    const ChildOutcome outcome = runInChild([&]() -> std::string {
+        if (r.anotherUser) { // a user of its own, who owns the directory and the settings file
+            if (chown(dir.path().c_str(), kNobody, kNobody) != 0 || chown(ini.c_str(), kNobody, kNobody) != 0)
+                return "chown";
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) return "setuid";
+        }
+        const std::string problem = chooseImperial(dir.path());
+        if (!r.says) return problem;
+        if (problem.empty()) return "saved without the lock";
+        for (const std::string& part : {lock, std::string(r.says), std::string("remove it")})
+            if (problem.find(part) == std::string::npos) return "does not say \"" + part + "\": " + problem;
+        return "";
+    });
+    EXPECT_TRUE(outcome.finished && outcome.complaint.empty())
+        << (outcome.signal == SIGALRM ? "hung" : outcome.complaint);
+
+    EXPECT_EQ(readFile(ini), r.says ? before : "[STARTUP]\nMetric=False\nLanguage=English\n");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"Quellor.ini", "Quellor.ini.lock"}));
+    EXPECT_EQ(namesIn(elsewhere.path()), elsewhereBefore);
+    struct stat after {};
+    ASSERT_EQ(lstat(lock.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, made.st_ino);
+    EXPECT_EQ(after.st_mode, made.st_mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnusableLock,
+    ::testing::Values(
+        UnusableLockRow{"directory",
+                        [](const std::string& lock, const std::string&) { ASSERT_EQ(mkdir(lock.c_str(), 0700), 0); },
+                        "is a directory"},
+        UnusableLockRow{"link_to_a_file",
+                        [](const std::string& lock, const std::string& elsewhere) {
+                            writeFile(elsewhere + "/lock", "");
+                            ASSERT_EQ(symlink((elsewhere + "/lock").c_str(), lock.c_str()), 0);
+                        },
+                        "is a symbolic link"},
+        UnusableLockRow{"dangling_link",
+                        [](const std::string& lock, const std::string& elsewhere) {
+                            ASSERT_EQ(symlink((elsewhere + "/lock").c_str(), lock.c_str()), 0);
+                        },
+                        "is a symbolic link"},
+        UnusableLockRow{"fifo",
+                        [](const std::string& lock, const std::string&) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+                        "is not a regular file"},
+        // Left by one run with sudo: root's, private.
+        UnusableLockRow{"private_file_of_root",
+                        [](const std::string& lock, const std::string&) {
+                            writeFile(lock, "");
+                            ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
+                        },
+                        "is a stale lock file of another user (", true},
+        // The same readable to all: a lock needs no right to write.
+        UnusableLockRow{"readable_file_of_root",
+                        [](const std::string& lock, const std::string&) {
+                            writeFile(lock, "");
+                            ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+                        },
+                        nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NoLocksRow {
+    const char* name;
+    int error;  // what flock fails with
+    bool saved; // false: the save fails, saying why
+};
+
+void PrintTo(const NoLocksRow& r, std::ostream* out) { *out << r.name; }
+
+class FileSystemLocks : public ::testing::TestWithParam<NoLocksRow> {};
+
+// Where the file system has no locks at all (NFS without its lock daemon),
+// no instance can ever hold one: saves go on without it and one line on
+// standard error says so. Any other failure to lock fails the save.
+TEST_P(FileSystemLocks, FailingFlock) {
+    const NoLocksRow& r = GetParam();
+    TempDir dir;
+    TempDir output;
+    const std::string ini = dir.file("Quellor.ini");
+    const std::string errors = output.file("stderr");
+    const ChildOutcome outcome = runInChild([&]() -> std::string {
+        const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) return "no stderr file";
+        flockError = r.error;
+        settings::IniFileStore store(dir.path(), 300ms);
+        SceneState scene = start(store);
+        scene.MetricUnits = kFalse16;
+        const WriteResult units = writeSettings(scene, StartupValue::Metric, store);
+        scene.LanguageName = "Deutsch";
+        const WriteResult language = writeSettings(scene, StartupValue::Language, store);
+        if (r.saved) return units && language ? "" : "not saved: " + units.problem + language.problem;
+        if (units || language) return "saved without the lock";
+        if (units.problem.find("cannot lock " + ini + ".lock (") != 0) return "unclear: " + units.problem;
+        return "";
+    });
+    EXPECT_TRUE(outcome.finished && outcome.complaint.empty()) << outcome.complaint;
+    const std::string said = readFile(errors);
+    if (r.saved) {
+        EXPECT_EQ(readFile(ini), "[STARTUP]\nMetric=False\nLanguage=Deutsch\n");
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("vistrane: " + ini + ".lock cannot be locked on its file system"), std::string::npos)
+            << said;
+        EXPECT_NE(said.find("without the lock"), std::string::npos) << said;
+    } else {
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"Quellor.ini.lock"});
+        EXPECT_EQ(said, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FileSystemLocks,
+                         ::testing::Values(NoLocksRow{"no_lock_daemon", ENOLCK, true},
+                                           NoLocksRow{"not_supported", EOPNOTSUPP, true},
+                                           NoLocksRow{"input_output_error", EIO, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vistrane
