@@ -17,13 +17,19 @@ using Outcome = SettingsFileContents::Outcome;
 
 SettingsFileContents refused(std::string problem) { return {Outcome::Refused, {}, {}, std::move(problem)}; }
 
+SettingsFileContents tooLarge() {
+    SettingsFileContents contents = refused("is larger than 1 MiB");
+    contents.tooLarge = true;
+    return contents;
+}
+
 SettingsFileContents failed(const char* what, int error) {
     return refused(std::string(what) + " (" + std::generic_category().message(error) + ")");
 }
 
-std::optional<std::string> unusable(const struct stat& status) {
-    if (!S_ISREG(status.st_mode)) return "is not a regular file";
-    if (static_cast<unsigned long long>(status.st_size) > kLargestSettingsFile) return "is larger than 1 MiB";
+std::optional<SettingsFileContents> unusable(const struct stat& status) {
+    if (!S_ISREG(status.st_mode)) return refused("is not a regular file");
+    if (static_cast<unsigned long long>(status.st_size) > kLargestSettingsFile) return tooLarge();
     return std::nullopt;
 }
 
@@ -37,7 +43,7 @@ SettingsFileContents readSettingsFile(const std::string& path) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
         return failed("cannot be read", errno);
     }
-    if (auto problem = unusable(status)) return refused(*problem);
+    if (auto problem = unusable(status)) return *problem;
 
     // Without blocking, in case it became a FIFO since.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -47,12 +53,12 @@ SettingsFileContents readSettingsFile(const std::string& path) {
     }
     SettingsFileContents contents = [&] {
         if (fstat(fd, &status) != 0) return failed("cannot be read", errno);
-        if (auto problem = unusable(status)) return refused(*problem);
+        if (auto problem = unusable(status)) return *problem;
         std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
         std::size_t filled = 0;
         for (;;) {
             if (filled == bytes.size()) {
-                if (bytes.size() > kLargestSettingsFile) return refused("is larger than 1 MiB");
+                if (bytes.size() > kLargestSettingsFile) return tooLarge();
                 bytes.resize(std::min(bytes.size() * 2, kLargestSettingsFile + 1));
             }
             const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);

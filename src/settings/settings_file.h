@@ -17,6 +17,7 @@ struct SettingsFileContents {
     std::string bytes;
     FileOwnership ownership{}; // Read: the file's mode and owner
     std::string problem;       // Refused: why, as the end of a sentence that starts with the path
+    bool tooLarge = false;     // Refused: larger than kLargestSettingsFile, a regular file otherwise
 };
 
 // Reads a settings file without ever blocking and without opening anything

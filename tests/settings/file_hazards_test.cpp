@@ -8,6 +8,7 @@
 #include "core/calc/scene_state.h"
 #include "settings/config_directory.h"
 #include "settings/ini_file_store.h"
+#include "settings/mounting_settings.h"
 #include "settings/settings_store.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,10 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -143,15 +146,162 @@ INSTANTIATE_TEST_SUITE_P(
                        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
                        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
                        close(fd);
-                   }},
-        OddFileRow{"oversized", false,
-                   [](const std::string& p) {
-                       std::string bytes = "[STARTUP]\nMetric=False\nLanguage=Deutsch\n";
-                       while (bytes.size() <= (std::size_t{1} << 20))
-                           bytes += "; padding padding padding padding padding padding padding padding\n";
-                       writeFile(p, bytes);
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// `head`, then comment lines up to exactly `size` bytes.
+std::string fileOfSize(std::string bytes, std::size_t size) {
+    while (size - bytes.size() > 128)
+        bytes += ";" + std::string(62, 'x') + "\n";
+    return bytes + ";" + std::string(size - bytes.size() - 2, 'x') + "\n";
+}
+
+// Whether a file holds `bytes`; unlike EXPECT_EQ, a mismatch of a megabyte
+// is told in a line, not in a diff that takes seconds to make.
+::testing::AssertionResult holds(const std::string& path, const std::string& bytes) {
+    const std::string got = readFile(path);
+    if (got == bytes) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " holds " << got.size() << " bytes, not the " << bytes.size()
+                                         << " expected";
+}
+
+// Runs `step` in a child whose standard error goes to `errors`.
+ChildOutcome runSaying(const std::string& errors, const std::function<std::string()>& step) {
+    return runInChild([&]() -> std::string {
+        const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) return "no stderr file";
+        return step();
+    });
+}
+
+enum class Change { Units, CameraHeight };
+
+struct GrowthRow {
+    const char* name;
+    std::size_t size; // of the file before the change
+    Change change;
+    bool saved; // false: the file would grow past 1 MiB
+};
+
+void PrintTo(const GrowthRow& r, std::ostream* out) { *out << r.name; }
+
+class GrowthPastTheLimit : public ::testing::TestWithParam<GrowthRow> {};
+
+// A save that would make the file larger than the store reads back at the
+// next start fails, saying why, and leaves the file as it was, so the next
+// start still reads it. Metric=True becoming False adds one byte; the
+// mounting section, absent, adds its six values.
+TEST_P(GrowthPastTheLimit, FailsTheSaveAndKeepsTheFile) {
+    const GrowthRow& r = GetParam();
+    TempDir dir;
+    TempDir output;
+    const std::string ini = dir.file("Quellor.ini");
+    const std::string before = fileOfSize("[STARTUP]\nMetric=True\nLanguage=Deutsch\n", r.size);
+    ASSERT_EQ(before.size(), r.size);
+    writeFile(ini, before);
+    const std::string errors = output.file("stderr");
+    const ChildOutcome outcome = runSaying(errors, [&]() -> std::string {
+        settings::IniFileStore store(dir.path());
+        SceneState scene = start(store);
+        if (scene.LanguageName != "Deutsch") return "the file was not read at start";
+        WriteResult saved;
+        if (r.change == Change::Units) {
+            scene.MetricUnits = kFalse16;
+            saved = writeSettings(scene, StartupValue::Metric, store);
+        } else {
+            const MountingChoices was = readMountingChoices(store);
+            MountingChoices now = was;
+            now.cameraHeight = 5.5;
+            saved = writeMountingChanges(was, now, store);
+        }
+        if (r.saved) return saved ? "" : "not saved: " + saved.problem;
+        if (saved) return "a save past 1 MiB reported success";
+        if (saved.problem.find(ini + " would grow past 1 MiB") != 0) return "unclear: " + saved.problem;
+        if (start(store).LanguageName != "Deutsch") return "the next start did not read the file";
+        return "";
+    });
+    EXPECT_TRUE(outcome.finished && outcome.complaint.empty()) << describe(outcome);
+    if (r.saved) {
+        std::string after = before;
+        after.replace(after.find("Metric=True"), 11, "Metric=False");
+        EXPECT_TRUE(holds(ini, after));
+        EXPECT_EQ(after.size(), kMiB);
+    } else {
+        EXPECT_TRUE(holds(ini, before));
+    }
+    EXPECT_EQ(readFile(errors), "");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"Quellor.ini", "Quellor.ini.lock"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GrowthPastTheLimit,
+                         ::testing::Values(GrowthRow{"to_exactly_1_MiB", kMiB - 1, Change::Units, true},
+                                           GrowthRow{"one_byte_past", kMiB, Change::Units, false},
+                                           GrowthRow{"camera_height", 1048536, Change::CameraHeight, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TooLargeRow {
+    const char* name;
+    bool earlierCopy; // Quellor.ini.damaged is taken by a copy of an earlier run
+    bool grownLater;  // the file passes 1 MiB after the start has read it
+    bool behindALink; // Quellor.ini leads to a file in another directory
+};
+
+void PrintTo(const TooLargeRow& r, std::ostream* out) { *out << r.name; }
+
+class TooLargeFile : public ::testing::TestWithParam<TooLargeRow> {};
+
+// A file larger than 1 MiB, however it came about, is moved aside whole,
+// under a name no earlier copy has, and one line on standard error says
+// where; the start takes the defaults and the next save starts a new file.
+TEST_P(TooLargeFile, IsMovedAsideAndSavesWorkAgain) {
+    const TooLargeRow& r = GetParam();
+    TempDir dir;
+    TempDir other;
+    TempDir output;
+    const std::string ini = dir.file("Quellor.ini");
+    const std::string real = r.behindALink ? other.file("shared.ini") : ini;
+    if (r.behindALink) {
+        ASSERT_EQ(symlink(real.c_str(), ini.c_str()), 0);
+    }
+    const std::string large = fileOfSize("[STARTUP]\nMetric=False\nLanguage=Deutsch\n", kMiB + 1);
+    const std::string earlier = "kept by an earlier run";
+    if (r.earlierCopy) writeFile(real + ".damaged", earlier);
+    writeFile(real, r.grownLater ? "[STARTUP]\nMetric=True\n" : large);
+    const std::string copy = real + (r.earlierCopy ? ".damaged.1" : ".damaged");
+    const std::string errors = output.file("stderr");
+
+    const ChildOutcome outcome = runSaying(errors, [&]() -> std::string {
+        settings::IniFileStore store(dir.path());
+        SceneState scene = start(store);
+        if (!isTrue(scene.MetricUnits) || scene.LanguageName != "English") return "start did not take the defaults";
+        if (r.grownLater) writeFile(real, large);
+        scene.LanguageName = "Italiano";
+        if (const WriteResult saved = writeSettings(scene, StartupValue::Language, store); !saved)
+            return "not saved: " + saved.problem;
+        return "";
+    });
+    EXPECT_TRUE(outcome.finished && outcome.complaint.empty()) << describe(outcome);
+
+    EXPECT_TRUE(holds(copy, large));
+    EXPECT_EQ(readFile(real), "[STARTUP]\nMetric=True\nLanguage=Italiano\n");
+    if (r.earlierCopy) {
+        EXPECT_EQ(readFile(real + ".damaged"), earlier);
+    }
+    const std::string said = readFile(errors);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.find("vistrane: " + real + " is larger than 1 MiB"), 0u) << said;
+    EXPECT_NE(said.find("moved to " + copy + " "), std::string::npos) << said;
+    EXPECT_TRUE(std::filesystem::is_symlink(ini) == r.behindALink);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TooLargeFile,
+                         ::testing::Values(TooLargeRow{"at_start", false, false, false},
+                                           TooLargeRow{"earlier_copy_kept", true, false, false},
+                                           TooLargeRow{"grown_after_the_start", false, true, false},
+                                           TooLargeRow{"behind_a_link", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class DiskFull : public ::testing::TestWithParam<int> {};
 

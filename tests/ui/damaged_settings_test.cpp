@@ -32,8 +32,8 @@ void DamagedSettingsTest::startsSoundly_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("metric");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("keptAside"); // no text at all, so kept before it is replaced
-    QTest::addColumn<bool>("replaced");  // false: too large to be a settings file, never replaced
+    QTest::addColumn<bool>("keptAside"); // no text at all, or too large to be a settings file
+    QTest::addColumn<bool>("replaced");  // false: left as it was
 
     QByteArray junk(4096, '\0');
     QRandomGenerator random(7);
@@ -54,7 +54,7 @@ void DamagedSettingsTest::startsSoundly_data() {
     QTest::newRow("utf-16 without byte order mark")
         << QByteArray("[\0S\0T\0A\0R\0T\0U\0P\0]\0\n\0L\0a\0n\0g\0=\0D\0\n\0", 34) << true << "English" << true << true;
     QTest::newRow("large") << padded(10000) << true << "Deutsch" << false << true;
-    QTest::newRow("huge") << padded(100000) << true << "English" << false << false;
+    QTest::newRow("huge") << padded(100000) << true << "English" << true << true;
     QTest::newRow("list instead of text") << QByteArray("[STARTUP]\nMetric=1, 0\nLanguage=Deutsch, English\n") << true
                                           << "Deutsch, English" << false << true;
     QTest::newRow("byte array") << QByteArray("[STARTUP]\nMetric=@ByteArray(False)\nLanguage=@ByteArray(Francais)\n")
