@@ -49,6 +49,12 @@ int runScene(const Options& o, OutputStream& out, OutputStream& err) {
 // The scenes go to the sheet command as lines, after every message about a
 // bad row: the sheets of the good ones are written all the same.
 int runReport(const Options& o, CsvReader& input, OutputStream& err) {
+    // Refused before a row is read: a long batch need not be computed to
+    // learn that its report cannot be written.
+    if (const std::optional<std::string> refused = reportRefused(o.report)) {
+        sendMessage(err, *refused);
+        return kStatusNoReport;
+    }
     std::string lines;
     int status = kStatusSuccess;
     {
@@ -58,7 +64,14 @@ int runReport(const Options& o, CsvReader& input, OutputStream& err) {
         status = o.batch ? runBatch(input, asLines, scenes, err) : runScene(asLines, scenes, err);
         scenes.flush();
     }
-    if (status == kStatusUsage || lines.empty()) return status == kStatusSuccess ? kStatusRejected : status;
+    if (status == kStatusUsage) return status;
+    if (lines.empty()) {
+        // Every row rejected has been named; an input with no row at all
+        // has not.
+        if (status == kStatusSuccess)
+            sendMessage(err, "nothing to draw: the input holds no scene, so no report is written");
+        return kStatusRejected;
+    }
     if (!writeSheets(sheetCommandPath(), o.report, lines, err)) return kStatusNoReport;
     return status;
 }

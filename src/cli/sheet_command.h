@@ -7,6 +7,7 @@
 
 #include "output_stream.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,15 @@ namespace vistrane::cli {
 // program's place cannot be read.
 std::string sheetCommandPath();
 
+// Why a report cannot be written to `pdf`, before anything is computed:
+// the name leads to a device, a FIFO, a socket, a directory or a loop of
+// links, or into a folder that is missing or may not be written.
+std::optional<std::string> reportRefused(const std::string& pdf);
+
 // Runs `command` to write `pdf` from `sceneLines` (one scene line each).
-// Says on `err` why it failed: the companion missing, failing to start, or
-// failing itself (its own message comes first). Returns whether it wrote.
-bool writeSheets(const std::string& command, std::string_view pdf, std::string_view sceneLines, OutputStream& err);
+// Says on `err` why it failed: the companion missing, failing to start,
+// failing itself (its own message comes first), or ending without the
+// whole file. Returns whether it wrote.
+bool writeSheets(const std::string& command, const std::string& pdf, std::string_view sceneLines, OutputStream& err);
 
 } // namespace vistrane::cli

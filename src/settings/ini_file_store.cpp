@@ -21,11 +21,6 @@ namespace {
 
 using Outcome = SettingsFileContents::Outcome;
 
-std::string parentOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Creates the directory and any missing parents, private to the user.
 std::optional<FileFailure> makeDirectories(std::string path) {
     while (path.size() > 1 && path.back() == '/')
@@ -39,33 +34,6 @@ std::optional<FileFailure> makeDirectories(std::string path) {
         if (auto failure = makeDirectories(path.substr(0, slash))) return failure;
     if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return std::nullopt;
     return fileFailure("create the directory", path, errno);
-}
-
-// The file a write replaces: a symbolic link stays and the file it leads
-// to is replaced, or created when it does not exist yet (a link set up
-// ahead of the program's first save). Its directory must exist then: no
-// directory is made on a guess outside the configuration directory.
-std::variant<std::string, FileFailure> fileToReplace(const std::string& path) {
-    std::string current = path;
-    for (int links = 0;; ++links) {
-        struct stat status {};
-        if (lstat(current.c_str(), &status) != 0) {
-            if (errno != ENOENT) return fileFailure("look at", current, errno);
-            struct stat directory {};
-            if (stat(parentOf(current).c_str(), &directory) != 0) return fileFailure("create", current, errno);
-            if (!S_ISDIR(directory.st_mode)) return fileFailure("create", current, ENOTDIR);
-            return current;
-        }
-        if (!S_ISLNK(status.st_mode)) return current;
-        if (links == 40) return fileFailure("follow the links of", path, ELOOP);
-        char target[PATH_MAX];
-        const ssize_t length = readlink(current.c_str(), target, sizeof target);
-        if (length < 0) return fileFailure("read the link", current, errno);
-        if (static_cast<std::size_t>(length) == sizeof target)
-            return fileFailure("read the link", current, ENAMETOOLONG);
-        const std::string next(target, static_cast<std::size_t>(length));
-        current = next.starts_with('/') ? next : parentOf(current) + "/" + next;
-    }
 }
 
 constexpr int kCopies = 1000;

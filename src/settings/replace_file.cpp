@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <system_error>
 
@@ -21,6 +22,16 @@ FileFailure fileFailure(std::string_view step, std::string_view path, int error)
 }
 
 namespace {
+
+std::string parentOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 // Closes a descriptor on every way out.
 class Descriptor {
@@ -110,7 +121,7 @@ bool takeOver(int fd, const FileOwnership& keep) {
 // Puts the finished temporary file in place. Without replacing, the file
 // system itself refuses a name that exists, so two processes that race for
 // one name cannot both have it.
-bool commit(int directory, const std::string& temporary, const std::string& name, bool replace) {
+bool putInPlace(int directory, const std::string& temporary, const std::string& name, bool replace) {
     if (replace) return renameat(directory, temporary.c_str(), directory, name.c_str()) == 0;
     if (renameat2(directory, temporary.c_str(), directory, name.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
@@ -124,9 +135,8 @@ bool commit(int directory, const std::string& temporary, const std::string& name
 std::optional<FileFailure> writeFile(const std::string& path, std::string_view bytes,
                                      const std::optional<FileOwnership>& keep, bool replace) {
     ignoreFileSizeSignal();
-    const std::size_t slash = path.rfind('/');
-    const std::string directoryPath = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string directoryPath = parentOf(path);
+    const std::string name = nameOf(path);
     Descriptor directory(open(directoryPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0) return fileFailure("open the directory", directoryPath, errno);
     removeLeftovers(directory.get(), name);
@@ -146,13 +156,17 @@ std::optional<FileFailure> writeFile(const std::string& path, std::string_view b
     if (keep && !takeOver(file.get(), *keep)) return fail("give the mode and owner of " + name + " to", temporaryPath);
     if (fsync(file.get()) != 0) return fail("sync", temporaryPath);
     if (!file.close()) return fail("write", temporaryPath);
-    if (!commit(directory.get(), temporary, name, replace))
+    if (!putInPlace(directory.get(), temporary, name, replace))
         return fail(replace ? "rename " + temporary + " to" : "create", path);
     // The rename itself lasts only once the directory is on disk. Some file
     // systems cannot sync a directory; that is no failure of the save.
     if (fsync(directory.get()) != 0 && errno != EINVAL && errno != EROFS)
         return fileFailure("sync the directory", directoryPath, errno);
     return std::nullopt;
+}
+
+FileFailure notRegular(const std::string& path, const std::string& what) {
+    return {kNotRegularFile, "cannot write " + path + " (it is " + what + ", not a regular file)"};
 }
 
 } // namespace
@@ -165,6 +179,110 @@ std::optional<FileFailure> replaceFile(const std::string& path, std::string_view
 std::optional<FileFailure> createFile(const std::string& path, std::string_view bytes,
                                       const std::optional<FileOwnership>& keep) {
     return writeFile(path, bytes, keep, false);
+}
+
+std::variant<std::string, FileFailure> fileToReplace(const std::string& path) {
+    std::string current = path;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (lstat(current.c_str(), &status) != 0) {
+            if (errno != ENOENT) return fileFailure("look at", current, errno);
+            struct stat directory {};
+            if (stat(parentOf(current).c_str(), &directory) != 0) return fileFailure("create", current, errno);
+            if (!S_ISDIR(directory.st_mode)) return fileFailure("create", current, ENOTDIR);
+            return current;
+        }
+        if (!S_ISLNK(status.st_mode)) return current;
+        if (links == 40) return fileFailure("follow the links of", path, ELOOP);
+        char target[PATH_MAX];
+        const ssize_t length = readlink(current.c_str(), target, sizeof target);
+        if (length < 0) return fileFailure("read the link", current, errno);
+        if (static_cast<std::size_t>(length) == sizeof target)
+            return fileFailure("read the link", current, ENAMETOOLONG);
+        const std::string next(target, static_cast<std::size_t>(length));
+        current = next.starts_with('/') ? next : parentOf(current) + "/" + next;
+    }
+}
+
+std::optional<std::string> notARegularFile(mode_t mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no regular file";
+}
+
+std::optional<FileFailure> checkReplaceable(const std::string& path) {
+    const auto resolved = fileToReplace(path);
+    if (const auto* failure = std::get_if<FileFailure>(&resolved)) return *failure;
+    const std::string& target = std::get<std::string>(resolved);
+    struct stat status {};
+    if (lstat(target.c_str(), &status) == 0) {
+        if (auto what = notARegularFile(status.st_mode)) return notRegular(target, *what);
+    } else if (errno != ENOENT) {
+        return fileFailure("look at", target, errno);
+    }
+    // Renaming into the directory needs the right to write and search it.
+    if (access(parentOf(target).c_str(), W_OK | X_OK) != 0) return fileFailure("write", target, errno);
+    return std::nullopt;
+}
+
+std::variant<std::unique_ptr<ReplacementFile>, FileFailure> ReplacementFile::begin(const std::string& path) {
+    ignoreFileSizeSignal();
+    const auto resolved = fileToReplace(path);
+    if (const auto* failure = std::get_if<FileFailure>(&resolved)) return *failure;
+    std::unique_ptr<ReplacementFile> file(new ReplacementFile);
+    file->target_ = std::get<std::string>(resolved);
+    file->name_ = nameOf(file->target_);
+    const std::string directoryPath = parentOf(file->target_);
+    file->directory_ = open(directoryPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file->directory_ < 0) return fileFailure("open the directory", directoryPath, errno);
+    struct stat status {};
+    if (fstatat(file->directory_, file->name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (auto what = notARegularFile(status.st_mode)) return notRegular(file->target_, *what);
+        file->keep_ = FileOwnership{status.st_mode, status.st_uid, status.st_gid};
+    } else if (errno != ENOENT) {
+        return fileFailure("look at", file->target_, errno);
+    }
+    removeLeftovers(file->directory_, file->name_);
+    file->temporaryName_ = temporaryName(file->name_, getpid());
+    file->temporaryPath_ = directoryPath + "/" + file->temporaryName_;
+    file->fd_ = openat(file->directory_, file->temporaryName_.c_str(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, file->keep_ ? 0600 : 0666);
+    if (file->fd_ < 0) return fileFailure("create", file->temporaryPath_, errno);
+    return file;
+}
+
+ReplacementFile::~ReplacementFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_ && !temporaryName_.empty()) unlinkat(directory_, temporaryName_.c_str(), 0);
+    if (directory_ >= 0) ::close(directory_);
+}
+
+bool ReplacementFile::write(std::string_view bytes) {
+    if (failure_) return false;
+    if (writeAll(fd_, bytes)) return true;
+    failure_ = fileFailure("write", temporaryPath_, errno);
+    return false;
+}
+
+std::optional<FileFailure> ReplacementFile::commit() {
+    if (failure_) return failure_;
+    const auto fail = [&](std::string_view step, const std::string& what) {
+        failure_ = fileFailure(step, what, errno);
+        return failure_;
+    };
+    if (keep_ && !takeOver(fd_, *keep_)) return fail("give the mode and owner of " + name_ + " to", temporaryPath_);
+    if (fsync(fd_) != 0) return fail("sync", temporaryPath_);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return fail("write", temporaryPath_);
+    if (!putInPlace(directory_, temporaryName_, name_, true)) return fail("rename " + temporaryName_ + " to", target_);
+    committed_ = true;
+    if (fsync(directory_) != 0 && errno != EINVAL && errno != EROFS)
+        return fileFailure("sync the directory", parentOf(target_), errno);
+    return std::nullopt;
 }
 
 } // namespace vistrane::settings

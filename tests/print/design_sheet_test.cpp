@@ -8,11 +8,19 @@
 
 #include "core/calc/camera_texts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 using namespace vistrane;
 
@@ -77,10 +85,10 @@ void DesignSheetTest::pdfPages() {
     QLocale::setDefault(locale);
     QTemporaryDir dir;
     const QString path = dir.filePath("sheets.pdf");
-    SheetPdf pdf(path, QStringLiteral("Camera design sheet, Man 40.0M"), sheetPageSize());
+    SheetPdf pdf(QFile::encodeName(path), QStringLiteral("Camera design sheet, Man 40.0M"), sheetPageSize());
     for (int i = 0; i < sheets; ++i)
         QVERIFY(pdf.addPage(cameraSheet(manAt40m(), {}, Language::English, QStringLiteral("2026-12-13"))));
-    QVERIFY2(pdf.finish(), qPrintable(pdf.error()));
+    QVERIFY2(pdf.finish(), pdf.failure() ? pdf.failure()->text.c_str() : "");
     QCOMPARE(pdfcheck::pageCount(path), sheets);
     QCOMPARE(pdfcheck::title(path), QStringLiteral("Camera design sheet, Man 40.0M"));
     const QString info = pdfcheck::run(QStringLiteral("pdfinfo"), {path});
@@ -90,7 +98,7 @@ void DesignSheetTest::pdfPages() {
 void DesignSheetTest::pdfIsTextWithNothingTranslucent() {
     QTemporaryDir dir;
     const QString path = dir.filePath("sheet.pdf");
-    SheetPdf pdf(path, QStringLiteral("Sheet"), QPageSize(QPageSize::A4));
+    SheetPdf pdf(QFile::encodeName(path), QStringLiteral("Sheet"), QPageSize(QPageSize::A4));
     QVERIFY(pdf.addPage(cameraSheet(manAt40m(), {}, Language::Deutsch, QStringLiteral("2026-12-13"))));
     QVERIFY(pdf.finish());
     const QString text = pdfText(path);
@@ -106,9 +114,9 @@ void DesignSheetTest::pdfIsTextWithNothingTranslucent() {
 void DesignSheetTest::svgHoldsTheTexts() {
     QTemporaryDir dir;
     const QString path = dir.filePath("sheet.svg");
-    QString error;
-    QVERIFY(writeSheetSvg(path, QStringLiteral("Camera design sheet"), QPageSize(QPageSize::A4),
-                          cameraSheet(manAt40m(), {}, Language::English, QStringLiteral("2026-12-13")), &error));
+    QCOMPARE(writeSheetSvg(QFile::encodeName(path), QStringLiteral("Camera design sheet"), QPageSize(QPageSize::A4),
+                           cameraSheet(manAt40m(), {}, Language::English, QStringLiteral("2026-12-13"))),
+             std::nullopt);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(file.readAll());
@@ -136,27 +144,72 @@ void DesignSheetTest::printsTitledWithNothingTranslucent() {
     QCOMPARE(pdfcheck::translucency(path), QStringList());
 }
 
+// What is in the way of a sheet: the failure's errno, and whatever stood at
+// the name before is still there, untouched; no temporary file is left.
 void DesignSheetTest::unwritableLeavesNoFile_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("pdf") << QStringLiteral("missing/sheet.pdf");
-    QTest::newRow("svg") << QStringLiteral("missing/sheet.svg");
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<int>("error");
+    for (const QString& suffix : {QStringLiteral(".pdf"), QStringLiteral(".svg")}) {
+        const QByteArray kind = suffix.toLatin1();
+        QTest::newRow("no folder" + kind) << "missing/sheet" + suffix << "" << ENOENT;
+        QTest::newRow("a FIFO" + kind) << "sheet" + suffix << "fifo" << settings::kNotRegularFile;
+        QTest::newRow("a folder" + kind) << "sheet" + suffix << "folder" << settings::kNotRegularFile;
+        QTest::newRow("a loop of links" + kind) << "sheet" + suffix << "loop" << ELOOP;
+        // The writes themselves fail, half-way (ulimit -f): the document
+        // must not be cut off silently.
+        QTest::newRow("file size limit" + kind) << "sheet" + suffix << "old file" << EFBIG;
+    }
 }
 
 void DesignSheetTest::unwritableLeavesNoFile() {
     QFETCH(QString, name);
+    QFETCH(QString, obstacle);
+    QFETCH(int, error);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    const SheetDrawing sheet = cameraSheet(manAt40m(), {}, Language::English, QString());
-    QString error;
-    if (name.endsWith(QStringLiteral(".svg"))) {
-        QVERIFY(!writeSheetSvg(path, QString(), QPageSize(QPageSize::A4), sheet, &error));
-    } else {
-        SheetPdf pdf(path, QString(), QPageSize(QPageSize::A4));
-        QVERIFY(!(pdf.addPage(sheet) && pdf.finish()));
-        error = pdf.error();
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray old = "the sheet of last week";
+    if (obstacle == "fifo") QCOMPARE(mkfifo(file.constData(), 0600), 0);
+    if (obstacle == "folder") QVERIFY(QDir().mkdir(path));
+    if (obstacle == "loop") QCOMPARE(symlink(file.constData(), file.constData()), 0);
+    if (obstacle == "old file") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
     }
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!QFile::exists(path));
+    struct rlimit before {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    if (error == EFBIG) {
+        // Small enough that no sheet fits, large enough for the first writes.
+        struct rlimit limit = before;
+        limit.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    const SheetDrawing sheet = cameraSheet(manAt40m(), {}, Language::English, QString());
+    std::optional<settings::FileFailure> failure;
+    if (name.endsWith(QStringLiteral(".svg"))) {
+        failure = writeSheetSvg(file, QString(), QPageSize(QPageSize::A4), sheet);
+    } else {
+        SheetPdf pdf(file, QString(), QPageSize(QPageSize::A4));
+        QVERIFY(!(pdf.addPage(sheet) && pdf.finish()));
+        failure = pdf.failure();
+    }
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->error, error);
+    const QFileInfo info(path);
+    if (obstacle.isEmpty()) QVERIFY(!info.exists());
+    if (obstacle == "fifo") QVERIFY(!info.isFile() && info.exists());
+    if (obstacle == "folder") QVERIFY(info.isDir());
+    if (obstacle == "loop") QVERIFY(info.isSymLink());
+    if (obstacle == "old file") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+    }
+    const QStringList left = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& entry : left)
+        QVERIFY2(!entry.endsWith(QStringLiteral(".tmp")), qPrintable(entry + " left behind"));
 }
 
 QTEST_MAIN(DesignSheetTest)

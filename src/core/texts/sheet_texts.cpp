@@ -94,6 +94,11 @@ constexpr auto kTexts = textTable<SheetText, kSheetTextCount>({
          "The design sheet could not be written:", "La fiche de conception n'a pas pu être écrite :",
          "No se pudo escribir la ficha de diseño:", "Non è stato possibile scrivere la scheda di progetto:",
          "Das Planungsblatt konnte nicht geschrieben werden:", "Não foi possível escrever a ficha de projeto:")},
+    {SheetText::NotComputed,
+     translations("The camera's figures cannot be computed", "Les valeurs de la caméra ne peuvent pas être calculées",
+                  "Las cifras de la cámara no se pueden calcular",
+                  "I valori della telecamera non possono essere calcolati",
+                  "Die Werte der Kamera lassen sich nicht berechnen", "Os valores da câmara não podem ser calculados")},
 });
 
 } // namespace

@@ -48,8 +48,9 @@ enum class SheetText {
     PdfFiles,
     SvgFiles,
     ExportFailed, // before the file's name and the reason
+    NotComputed,  // the reason when the camera's figures cannot be computed
 };
-inline constexpr int kSheetTextCount = static_cast<int>(SheetText::ExportFailed) + 1;
+inline constexpr int kSheetTextCount = static_cast<int>(SheetText::NotComputed) + 1;
 
 std::string_view sheetText(Language language, SheetText which);
 

@@ -3,11 +3,13 @@
 
 #include "core/calc/runtime_error.h"
 #include "core/texts/design_sheet.h"
+#include "core/texts/file_problems.h"
 #include "core/texts/sheet_texts.h"
 #include "print/camera_sheet.h"
 #include "ui/widgets/utf8.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -26,18 +28,23 @@ MountingInputs mountingPlace(const MountingChoices& choices) {
 
 bool exportSheet(const CameraInputs& inputs, const MountingInputs& place, Language language, const QString& path,
                  QString* error) {
+    std::optional<settings::FileFailure> failure;
     try {
         const QString title = fromUtf8(sheetDocumentTitle(inputs, language));
         const SheetDrawing sheet = cameraSheet(inputs, place, language, sheetDate());
-        if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-            return writeSheetSvg(path, title, sheetPageSize(), sheet, error);
-        SheetPdf pdf(path, title, sheetPageSize());
-        if (pdf.addPage(sheet) && pdf.finish()) return true;
-        if (error) *error = pdf.error();
+        const QByteArray file = QFile::encodeName(path);
+        if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+            failure = writeSheetSvg(file, title, sheetPageSize(), sheet);
+        } else {
+            SheetPdf pdf(file, title, sheetPageSize());
+            if (!pdf.addPage(sheet) || !pdf.finish()) failure = pdf.failure();
+        }
     } catch (const RuntimeError&) {
-        if (error) *error = QStringLiteral("the camera's figures could not be computed");
+        if (error) *error = fromUtf8(sheetText(language, SheetText::NotComputed));
+        return false;
     }
-    return false;
+    if (failure && error) *error = fromUtf8(fileProblemText(language, failure->error, settings::kNotRegularFile));
+    return !failure;
 }
 
 QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inputs) {
