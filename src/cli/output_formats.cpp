@@ -25,15 +25,19 @@ constexpr std::string_view kSeparator = ".";
 
 // The shortest text that reads back as the same value. Figures carry the
 // precision of the inputs, seven significant digits: each is written as the
-// single nearest to it, so 674.99998994 is 675.
+// single nearest to it, so 674.99998994 is 675. A zero is 0 whatever its
+// sign: a tilt typed as -0, or a negative figure too small for a single, is
+// no different from 0 to a reader.
 template <typename T>
 void appendNumber(std::string& out, T value) {
     std::array<char, 32> buf;
     std::to_chars_result r;
-    if constexpr (std::is_floating_point_v<T>)
-        r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<float>(value));
-    else
+    if constexpr (std::is_floating_point_v<T>) {
+        const float single = static_cast<float>(value);
+        r = std::to_chars(buf.data(), buf.data() + buf.size(), single == 0.0f ? 0.0f : single);
+    } else {
         r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    }
     out.append(buf.data(), r.ptr);
 }
 

@@ -278,5 +278,38 @@ INSTANTIATE_TEST_SUITE_P(
                      "--ground-distance"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A tilt typed as -0 is 0 in every machine output, as in the text.
+struct ZeroTilt {
+    const char* name;
+    std::vector<const char*> args;
+    std::string input; // batch rows, when the case is one
+};
+
+void PrintTo(const ZeroTilt& z, std::ostream* os) { *os << z.name; }
+
+class TiltOfMinusZero : public ::testing::TestWithParam<ZeroTilt> {};
+
+TEST_P(TiltOfMinusZero, IsWrittenAsZero) {
+    const ZeroTilt& z = GetParam();
+    auto args = z.args;
+    args.insert(args.end(), {"-f", "json"});
+    const testing::Run json = run(args, z.input);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find(R"(,"tilt_deg":0,"tilt_automatic":false,)"), std::string::npos) << json.out;
+    args.back() = "csv";
+    const testing::Run csv = run(args, z.input);
+    const auto rows = csvRows(csv.out);
+    ASSERT_EQ(rows.size(), 1u) << csv.err;
+    EXPECT_EQ(rows[0].at("tilt_deg"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TiltOfMinusZero,
+    ::testing::Values(ZeroTilt{"option", {"-d", "10", "--height", "4", "--tilt", "-0"}, ""},
+                      ZeroTilt{"option_with_decimals", {"-d", "10", "--height", "4", "--tilt=-0.0"}, ""},
+                      ZeroTilt{"column", {"-b"}, "distance,height,tilt\n10,4,-0\n"},
+                      ZeroTilt{"column_with_decimals", {"-b"}, "distance,height,tilt\n10,4,-0.00\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace vistrane::cli
