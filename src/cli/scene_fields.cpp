@@ -5,6 +5,7 @@
 #include "core/calc/controls.h"
 #include "core/calc/lens_calculation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -146,8 +147,12 @@ std::optional<double> readLength(std::string_view text, ValueRange range) {
     const auto value = readDecimal(text, kAnyNumber);
     if (!value) return std::nullopt;
     const double metres = *value / perMetre;
-    if (!range.holds(metres)) return std::nullopt;
-    return metres;
+    if (range.holds(metres)) return metres;
+    // Feet come to metres with a tail of rounding (3280ft is 1000.0000000000001
+    // m): a length that is in range to the seven digits it is written with is
+    // the limit itself.
+    if (perMetre == 1.0 || !range.holds(static_cast<float>(metres))) return std::nullopt;
+    return std::clamp(metres, range.minimum, range.maximum);
 }
 
 bool setDistance(Scene& s, std::string_view text) {

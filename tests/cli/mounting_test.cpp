@@ -271,11 +271,73 @@ INSTANTIATE_TEST_SUITE_P(
         BadMountings{"tilt_without_height",
                      {"-d", "40", "--tilt", "20"},
                      "option '--tilt' needs --height, the camera's height above the ground"},
+        // 3280.01 / 3.28 = 1000.003 m: past the limit to the seven digits a length is written with.
+        BadMountings{"height_past_the_limit_in_feet",
+                     {"-d", "40", "--height", "3280.01ft"},
+                     "invalid value '3280.01ft' for option '--height': expected a camera height from 0 to 1000 "
+                     "metres: 4, 4m or 13ft"},
         BadMountings{"line_of_sight_too_short",
                      {"-d", "2", "--height", "4"},
                      "option '--height': the distance 2 m, taken as the line of sight, is shorter than the 2.4 m "
                      "between the camera's height and the point's; give the distance on the ground with "
                      "--ground-distance"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A length in feet at a limit is the limit: 3280 ft is 1000 m though 3280 /
+// 3.28 comes out a hair above it.
+struct FeetCase {
+    const char* name;
+    std::vector<const char*> args;
+    std::string input; // batch rows, when the case is one
+    const char* column;
+    const char* value;
+};
+
+void PrintTo(const FeetCase& f, std::ostream* os) { *os << f.name; }
+
+class FeetAtTheLimit : public ::testing::TestWithParam<FeetCase> {};
+
+TEST_P(FeetAtTheLimit, IsTheLimitInMetres) {
+    const FeetCase& f = GetParam();
+    const testing::Run r = run(f.args, f.input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = csvRows(r.out);
+    ASSERT_EQ(rows.size(), 1u) << r.out;
+    EXPECT_EQ(rows[0].at(f.column), f.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FeetAtTheLimit,
+    ::testing::Values(
+        FeetCase{"height",
+                 {"-d", "40", "--ground-distance", "30", "--height", "3280ft", "-f", "csv"},
+                 "",
+                 "camera_height_m",
+                 "1000"},
+        FeetCase{"target_height",
+                 {"-d", "40", "--height", "4", "--ground-distance", "30", "--target-height", "3280ft", "-f", "csv"},
+                 "",
+                 "point_height_m",
+                 "1000"},
+        FeetCase{"ground_distance",
+                 {"-d", "40", "--height", "4", "--ground-distance", "328000ft", "-f", "csv"},
+                 "",
+                 "ground_distance_m",
+                 "1e+05"},
+        FeetCase{"distance", {"-d", "328000ft", "-z", "10", "--height", "4", "-f", "csv"}, "", "distance_m", "1e+05"},
+        FeetCase{"distance_at_its_least", {"-d", "0.328ft", "-f", "csv"}, "", "distance_m", "0.1"},
+        FeetCase{"height_column", {"-b", "-d", "40"}, "height,ground_distance\n3280ft,30\n", "camera_height_m", "1000"},
+        FeetCase{"target_height_column",
+                 {"-b", "-d", "40"},
+                 "height,target_height,ground_distance\n4,3280FT,30\n",
+                 "point_height_m",
+                 "1000"},
+        FeetCase{"ground_distance_column",
+                 {"-b", "-d", "40"},
+                 "height,ground_distance\n4,328000ft\n",
+                 "ground_distance_m",
+                 "1e+05"},
+        FeetCase{"distance_column", {"-b", "-z", "10"}, "distance,height\n328000ft,4\n", "distance_m", "1e+05"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A tilt typed as -0 is 0 in every machine output, as in the text.
