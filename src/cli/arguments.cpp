@@ -7,6 +7,7 @@
 
 #include "vistrane/version.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -114,6 +115,7 @@ public:
                            + " cannot be used together: give one of " + groupFieldList(*group);
                 given = Options::Given{o.field, std::string(typed)};
             }
+            options.typed[static_cast<size_t>(o.field)] = typed;
             if (isMountingField(o.field) && o.field != Field::Height && options.mountingOption.empty())
                 options.mountingOption = typed;
             if (!setField(options.scene, o.field, value)) return invalidValue(typed, value, fieldExpectation(o.field));
@@ -138,6 +140,13 @@ public:
 };
 
 } // namespace
+
+std::string optionOf(const Options& options, Field field) {
+    if (const std::string& typed = options.typed[static_cast<size_t>(field)]; !typed.empty()) return typed;
+    std::string option = "--" + std::string(fieldName(field));
+    std::replace(option.begin(), option.end(), '_', '-');
+    return option;
+}
 
 ParsedArguments parseArguments(std::span<const char* const> args) {
     Parser p;

@@ -22,6 +22,9 @@ struct Options {
         std::string option;
     };
     std::array<std::optional<Given>, kFieldGroupCount> given;
+    // Each field's option as last typed ("-d", "--distance"); empty where
+    // none was given.
+    std::array<std::string, kFieldCount> typed;
     // The first option about the mounting other than its height, as typed.
     std::string mountingOption;
     std::optional<Format> format;
@@ -35,6 +38,9 @@ struct ParsedArguments {
     std::optional<Options> options;
     std::string error; // when there are no options: names the argument at fault
 };
+
+// The option that gave the field, as typed; its long option where none did.
+std::string optionOf(const Options& options, Field field);
 
 // The arguments after the program's name. The options keep views into them.
 ParsedArguments parseArguments(std::span<const char* const> args);

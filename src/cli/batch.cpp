@@ -279,8 +279,8 @@ private:
             reject(e.what());
             return;
         }
-        if (const std::string failure = mountingFailure(results); !failure.empty()) {
-            reject(failure);
+        if (const auto fault = mountingFault(scene, results)) {
+            reject(std::string(fieldName(fault->field)) + ": " + fault->problem);
             return;
         }
         if (format_ == Format::Text) done.out += '\n';

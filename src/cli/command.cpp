@@ -14,6 +14,11 @@
 namespace vistrane::cli {
 namespace {
 
+// A refused argument: the message, and where to read about the arguments.
+void sendUsageError(OutputStream& err, const std::string& message) {
+    sendMessage(err, message + "\nTry 'vistrane-calc --help' for more information.");
+}
+
 int finish(OutputStream& out, OutputStream& err) {
     if (out.flush()) return kStatusSuccess;
     sendWriteFailure(err, out);
@@ -31,9 +36,9 @@ int runScene(const Options& o, OutputStream& out, OutputStream& err) {
         sendMessage(err, e.what());
         return kStatusRejected;
     }
-    if (const std::string failure = mountingFailure(r); !failure.empty()) {
-        sendMessage(err, failure);
-        return kStatusRejected;
+    if (const auto fault = mountingFault(o.scene, r)) {
+        sendUsageError(err, "option " + shown(optionOf(o, fault->field)) + ": " + fault->problem);
+        return kStatusUsage;
     }
     const Format format = o.format.value_or(Format::Text);
     const bool mounting = o.scene.cameraHeight.has_value();
@@ -81,7 +86,7 @@ int runReport(const Options& o, CsvReader& input, OutputStream& err) {
 int runCommand(std::span<const char* const> args, CsvReader& input, OutputStream& out, OutputStream& err) {
     const ParsedArguments parsed = parseArguments(args);
     if (!parsed.options) {
-        sendMessage(err, parsed.error + "\nTry 'vistrane-calc --help' for more information.");
+        sendUsageError(err, parsed.error);
         return kStatusUsage;
     }
     const Options& o = *parsed.options;

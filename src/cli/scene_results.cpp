@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "scene_results.h"
 
-#include "core/texts/mounting_texts.h"
-
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace vistrane::cli {
 namespace {
@@ -28,6 +29,25 @@ CameraInputs cameraInputs(const Scene& s, Single zoom) {
 // Whether the level is met at this zoom, by the very calculation that shows it.
 bool meetsLevel(const Scene& s, int levelIndex, Single zoom) {
     return calculateCamera(cameraInputs(s, zoom)).views[0].meets(levelIndex);
+}
+
+// A number in a message: the single it is held as, in the fewest digits
+// that give it back, and never in powers of ten (100000, not 1e+05).
+std::string messageNumber(double value) {
+    std::array<char, 64> buf;
+    const auto end =
+        std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<float>(value), std::chars_format::fixed).ptr;
+    return std::string(buf.data(), end);
+}
+
+// The scene's mounting with its camera, as the Pixel Density window's panel
+// takes it: the lens in use (a varifocal lens's wide end) at the main
+// window's distance.
+MountingInputs cameraMounting(const Scene& s, const SceneResults& r) {
+    MountingInputs in = mountingInputs(s);
+    takeCamera(in, r.camera.views[0], double{r.lens.distance});
+    in.standard = r.camera.standard;
+    return in;
 }
 
 } // namespace
@@ -71,19 +91,78 @@ void computeScene(const Scene& s, int levelIndex, SceneResults& out) {
     if (!out.results.outOfRange) out.texts = formatResults(out.lens, out.results, ".");
     out.camera = calculateCamera(out.cameraInputs);
     out.mounting.reset();
-    if (s.cameraHeight) {
-        // As the Pixel Density window's panel takes it: the lens in use (a
-        // varifocal lens's wide end) at the main window's distance.
-        MountingInputs in = mountingInputs(s);
-        takeCamera(in, out.camera.views[0], double{out.lens.distance});
-        in.standard = out.camera.standard;
-        out.mounting = calculateMounting(in);
-    }
+    if (s.cameraHeight) out.mounting = calculateMounting(cameraMounting(s, out));
 }
 
-std::string mountingFailure(const SceneResults& r) {
-    if (!r.mounting || r.mounting->status == MountingStatus::Ok) return {};
-    return "no mounting figures: " + std::string(mountingProblem(Language::English, r.mounting->status));
+std::optional<FieldProblem> mountingFault(const Scene& s, const SceneResults& r) {
+    if (!r.mounting || r.mounting->status == MountingStatus::Ok) return std::nullopt;
+    if (const std::string problem = mountingDistanceProblem(s); !problem.empty())
+        return FieldProblem{Field::Height, problem};
+    const MountingInputs in = cameraMounting(s, r);
+    const auto input = inputOutOfRange(in);
+    if (!input) return FieldProblem{Field::Height, "the mounting cannot be worked out"};
+    const auto range = [](ValueRange limits, std::string_view unit) {
+        return "from " + messageNumber(limits.minimum) + " to " + messageNumber(limits.maximum) + std::string(unit);
+    };
+    const auto outside = [&](std::string_view what, double value, ValueRange limits, std::string_view unit) {
+        return std::string(what) + " is " + messageNumber(value) + std::string(unit) + ", not " + range(limits, unit);
+    };
+    // The fields are read within these ranges: only the camera's part is
+    // left to fail.
+    switch (*input) {
+    case MountingInput::CameraHeight:
+        return FieldProblem{Field::Height, outside("the camera height", in.cameraHeight, kMountingHeightRange, " m")};
+    case MountingInput::PointHeight:
+        return FieldProblem{s.pointHeight ? Field::TargetHeight : Field::Point,
+                            outside("the point's height", in.pointHeight, kMountingHeightRange, " m")};
+    case MountingInput::Distance:
+        if (in.distanceKind == DistanceKind::Ground)
+            return FieldProblem{Field::GroundDistance,
+                                outside("the distance on the ground", in.distance, kGroundDistanceRange, " m")};
+        return FieldProblem{Field::Distance, outside("the line of sight", in.distance, kLineOfSightRange, " m")};
+    case MountingInput::Tilt: return FieldProblem{Field::Tilt, outside("the tilt", *in.tilt, kTiltRange, " degrees")};
+    default: break;
+    }
+    // The camera's view: its lens decides it, and the main window's lens
+    // frames the target at the distance by the zoom. The picture's shape
+    // gives the other side.
+    const CameraView& view = r.camera.views[0];
+    Field field = Field::Distance;
+    std::string lens;
+    switch (s.lens.kind) {
+    case LensKind::MainWindow:
+        lens = "at " + messageNumber(r.lens.distance) + " m and zoom " + messageNumber(r.lens.zoomValue)
+               + " the main window's lens";
+        break;
+    case LensKind::Focal:
+        field = Field::FocalLength;
+        lens = "the " + messageNumber(view.focalLength) + " mm lens";
+        break;
+    case LensKind::Varifocal:
+        field = Field::FocalLength;
+        lens = "the lens at its wide end, " + messageNumber(view.focalLength) + " mm,";
+        break;
+    case LensKind::Angle:
+        field = Field::Hfov;
+        lens = "a lens " + messageNumber(s.lens.horizontalAngle)
+               + (s.lens.horizontalAngle == 1.0 ? " degree" : " degrees") + " across";
+        break;
+    }
+    lens += " gives the " + resolutionKey(r.resolution()) + " picture ";
+    switch (*input) {
+    case MountingInput::VerticalAngle:
+        return FieldProblem{field, lens + "a view " + messageNumber(in.verticalAngle)
+                                       + " degrees high; a mounting is worked out for views "
+                                       + range(kViewAngleRange, " degrees")};
+    case MountingInput::HorizontalAngle:
+        return FieldProblem{field, lens + "a view " + messageNumber(in.horizontalAngle)
+                                       + " degrees wide; a mounting is worked out for views "
+                                       + range(kViewAngleRange, " degrees")};
+    default: break;
+    }
+    const double density = *input == MountingInput::HorizontalDensity ? in.horizontalDensity : in.verticalDensity;
+    return FieldProblem{field, lens + messageNumber(density) + " px/m at 1 m; a mounting is worked out for densities "
+                                   + range(kUnitDensityRange, " px/m at 1 m")};
 }
 
 MountingInputs mountingPlace(const SceneResults& r) {

@@ -10,6 +10,9 @@
 #include "core/calc/mounting.h"
 #include "core/calc/result_texts.h"
 
+#include <optional>
+#include <string>
+
 namespace vistrane::cli {
 
 struct SceneResults {
@@ -38,7 +41,16 @@ Single sceneZoom(const Scene& scene, int levelIndex);
 // out. The scene's distance must be set.
 void computeScene(const Scene& scene, int levelIndex, SceneResults& out);
 
-// Nothing when the scene's mounting, if any, has its figures; else why not.
-std::string mountingFailure(const SceneResults& results);
+// A field of the scene, and why the scene cannot be worked out with it.
+struct FieldProblem {
+    Field field;
+    std::string problem;
+};
+
+// Nothing when the scene's mounting, if any, has its figures; else the field
+// at fault and why. Where fields only fail together, the one that decides
+// the camera's view is named: its lens, or with the main window's lens the
+// distance.
+std::optional<FieldProblem> mountingFault(const Scene& scene, const SceneResults& results);
 
 } // namespace vistrane::cli

@@ -276,12 +276,92 @@ INSTANTIATE_TEST_SUITE_P(
                      {"-d", "40", "--height", "3280.01ft"},
                      "invalid value '3280.01ft' for option '--height': expected a camera height from 0 to 1000 "
                      "metres: 4, 4m or 13ft"},
+        // The main window's lens frames the man's 1.6 m at 100 km: 100000 / 1.6 x 3.6 = 225000 mm. The
+        // 1/3" picture at 16:9 is 6 x 1080 / hypot(1920, 1080) = 2.9417 mm high: 2 atan(2.9417 / 450000)
+        // = 0.000749064 degrees.
+        BadMountings{"view_too_narrow_at_the_distance",
+                     {"-d", "100000", "--height", "4", "--ground-distance", "5"},
+                     "option '-d': at 100000 m and zoom 900 the main window's lens gives the 1920x1080 picture a "
+                     "view 0.000749064 degrees high; a mounting is worked out for views from 0.001 to 179 degrees"},
+        // A 100 x 1 mm picture behind 0.1 mm: 2 atan(100 / 0.2) = 179.77081 degrees across.
+        BadMountings{"view_too_wide_with_the_lens",
+                     {"--distance=40", "--height", "4", "-s", "100x1", "--focal-length=0.1"},
+                     "option '--focal-length': the 0.1 mm lens gives the 1920x1080 picture a view 179.77081 "
+                     "degrees wide; a mounting is worked out for views from 0.001 to 179 degrees"},
+        BadMountings{"view_too_high_at_the_wide_end",
+                     {"-d", "40", "--height", "4", "-s", "100", "--focal-length", "0.1-12"},
+                     "option '--focal-length': the lens at its wide end, 0.1 mm, gives the 1920x1080 picture a "
+                     "view 179.77081 degrees high; a mounting is worked out for views from 0.001 to 179 degrees"},
+        // 2 atan(tan 0.5 degrees / 20000) = 0.00005000127 degrees.
+        BadMountings{"view_too_narrow_with_the_angle",
+                     {"-d", "40", "--height", "4", "--hfov", "1", "-r", "20000x1"},
+                     "option '--hfov': a lens 1 degree across gives the 20000x1 picture a view 0.00005000127 "
+                     "degrees high; a mounting is worked out for views from 0.001 to 179 degrees"},
         BadMountings{"line_of_sight_too_short",
                      {"-d", "2", "--height", "4"},
                      "option '--height': the distance 2 m, taken as the line of sight, is shorter than the 2.4 m "
                      "between the camera's height and the point's; give the distance on the ground with "
                      "--ground-distance"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The rows of a batch whose camera cannot be placed are named by their line
+// and the column that decides the view; the others come out.
+TEST(MountingBatch, UnworkableRowsNameTheirColumn) {
+    const testing::Run r = run({"-b"}, "distance,height,ground_distance,focal_length,hfov,resolution,sensor\n"
+                                       "40,4,5,,,,\n"
+                                       "100000,4,5,,,,\n"
+                                       "40,4,5,0.1,,,100x1\n"
+                                       "40,4,5,,1,20000x1,\n");
+    EXPECT_EQ(r.err, "vistrane-calc: line 3: distance: at 100000 m and zoom 900 the main window's lens gives the "
+                     "1920x1080 picture a view 0.000749064 degrees high; a mounting is worked out for views from "
+                     "0.001 to 179 degrees\n"
+                     "vistrane-calc: line 4: focal_length: the 0.1 mm lens gives the 1920x1080 picture a view "
+                     "179.77081 degrees wide; a mounting is worked out for views from 0.001 to 179 degrees\n"
+                     "vistrane-calc: line 5: hfov: a lens 1 degree across gives the 20000x1 picture a view "
+                     "0.00005000127 degrees high; a mounting is worked out for views from 0.001 to 179 degrees\n"
+                     "vistrane-calc: 3 of 4 rows rejected\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(csvRows(r.out).size(), 1u);
+}
+
+// Rows at the ends of every range, each alone valid: whatever a row is
+// refused for, its message names a column of the header.
+TEST(MountingBatch, EveryRefusalNamesAColumn) {
+    const std::string header = "distance,zoom,resolution,sensor,pixel_pitch,focal_length,hfov,target,height,"
+                               "target_height,ground_distance,tilt";
+    std::string input = header + "\n";
+    for (const char* distance : {"0.1", "328000ft"})
+        for (const char* zoom : {"0.01", "100000", ""})
+            for (const char* resolution : {"1x20000", "20000x1", "1x1"})
+                for (const char* sensor : {",", "0.1,", "100,", ",0.1", ",100"})
+                    for (const char* lens : {",", "0.1,", "2999,", ",1", ",179"})
+                        for (const char* heights : {"0,1000", "1000,0"})
+                            input += std::string(distance) + "," + zoom + "," + resolution + "," + sensor + "," + lens
+                                     + ",0.001," + heights + ",0,-89\n";
+    const testing::Run r = run({"-b"}, input);
+    std::vector<std::string> columns;
+    for (std::string_view rest = header; !rest.empty();) {
+        const auto comma = std::min(rest.find(','), rest.size());
+        columns.emplace_back(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    auto messages = lines(r.err);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().ends_with(" of 900 rows rejected")) << messages.back();
+    messages.pop_back();
+    const std::string_view line = "vistrane-calc: line ";
+    int unnamed = 0;
+    std::string first; // the first few, to show
+    for (const std::string& m : messages) {
+        const auto at = m.starts_with(line) ? m.find(": ", line.size()) : std::string::npos;
+        const auto end = at == std::string::npos ? at : m.find(": ", at + 2);
+        if (end != std::string::npos
+            && std::find(columns.begin(), columns.end(), m.substr(at + 2, end - at - 2)) != columns.end())
+            continue;
+        if (++unnamed <= 3) first += m + "\n";
+    }
+    EXPECT_EQ(unnamed, 0) << first;
+}
 
 // A length in feet at a limit is the limit: 3280 ft is 1000 m though 3280 /
 // 3.28 comes out a hair above it.

@@ -15,15 +15,6 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 double radians(double degrees) { return degrees * kRadiansPerDegree; }
 double degreesOf(double radians) { return radians / kRadiansPerDegree; }
 
-bool inputsInRange(const MountingInputs& in) {
-    const ValueRange& distanceRange =
-        in.distanceKind == DistanceKind::LineOfSight ? kLineOfSightRange : kGroundDistanceRange;
-    return kMountingHeightRange.holds(in.cameraHeight) && kMountingHeightRange.holds(in.pointHeight)
-           && distanceRange.holds(in.distance) && (!in.tilt || kTiltRange.holds(*in.tilt))
-           && kViewAngleRange.holds(in.verticalAngle) && kViewAngleRange.holds(in.horizontalAngle)
-           && kUnitDensityRange.holds(in.horizontalDensity) && kUnitDensityRange.holds(in.verticalDensity);
-}
-
 // The distance from the wall at which a line `angle` degrees below
 // horizontal, from a camera `drop` metres above a level, meets that level.
 // The angle lies in (0, 90].
@@ -91,6 +82,20 @@ void placeBands(MountingResults& r) {
 
 } // namespace
 
+std::optional<MountingInput> inputOutOfRange(const MountingInputs& in) {
+    const ValueRange& distanceRange =
+        in.distanceKind == DistanceKind::LineOfSight ? kLineOfSightRange : kGroundDistanceRange;
+    if (!kMountingHeightRange.holds(in.cameraHeight)) return MountingInput::CameraHeight;
+    if (!kMountingHeightRange.holds(in.pointHeight)) return MountingInput::PointHeight;
+    if (!distanceRange.holds(in.distance)) return MountingInput::Distance;
+    if (in.tilt && !kTiltRange.holds(*in.tilt)) return MountingInput::Tilt;
+    if (!kViewAngleRange.holds(in.verticalAngle)) return MountingInput::VerticalAngle;
+    if (!kViewAngleRange.holds(in.horizontalAngle)) return MountingInput::HorizontalAngle;
+    if (!kUnitDensityRange.holds(in.horizontalDensity)) return MountingInput::HorizontalDensity;
+    if (!kUnitDensityRange.holds(in.verticalDensity)) return MountingInput::VerticalDensity;
+    return std::nullopt;
+}
+
 double defaultPointHeight(PointKind kind) {
     switch (kind) {
     case PointKind::Face: return 1.6;
@@ -130,7 +135,7 @@ MountingResults calculateMounting(const MountingInputs& in) {
     r.point = in.point;
     r.standard = in.standard;
     r.levelCount = static_cast<int>(densityLevels(in.standard).size());
-    if (!inputsInRange(in)) return r;
+    if (inputOutOfRange(in)) return r;
 
     const double drop = in.cameraHeight - in.pointHeight;
     const std::optional<double> x = groundDistanceOf(in, drop);

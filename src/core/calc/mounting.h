@@ -70,6 +70,22 @@ struct MountingInputs {
     DensityStandard standard = kDefaultDensityStandard;
 };
 
+// The inputs that have a range, in the order they are checked.
+enum class MountingInput {
+    CameraHeight,
+    PointHeight,
+    Distance, // kLineOfSightRange or kGroundDistanceRange, as its kind says
+    Tilt,
+    VerticalAngle,
+    HorizontalAngle,
+    HorizontalDensity,
+    VerticalDensity,
+};
+
+// The first input outside its range, so that a refusal can say which; none
+// when every one is in its range.
+std::optional<MountingInput> inputOutOfRange(const MountingInputs& inputs);
+
 enum class MountingStatus {
     Ok,
     // The line of sight is shorter than the height between the camera and
