@@ -23,9 +23,12 @@ const auto kCupsJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // A queue for a PostScript printer converts the PDF Qt sends it with
 // Ghostscript by default, which turns the glyphs of the fonts Qt embeds
-// (CID-keyed TrueType) into small bitmaps and gradients into images; with
-// Poppler's converter both stay outlines. Queues that take the PDF itself,
-// and systems without this converter, ignore the option.
+// (CID-keyed TrueType) into small bitmaps and gradients into images.
+// Poppler's pdftops keeps them outlines but drops the fonts' Unicode maps,
+// so a printout filed as PDF (cups-pdf, a scanner's archive) cannot be
+// searched; through Cairo the fonts become simple TrueType fonts with their
+// Unicode maps and the shapes stay outlines. Queues that take the PDF
+// itself, and systems without this converter, ignore the option.
 void preferOutlineConversion(QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::NativeFormat) return;
     QPrintEngine* engine = printer.printEngine();
@@ -33,7 +36,7 @@ void preferOutlineConversion(QPrinter& printer) {
     const QString renderer = QStringLiteral("pdftops-renderer");
     for (qsizetype i = 0; i + 1 < options.size(); i += 2)
         if (options[i] == renderer) return;
-    options << renderer << QStringLiteral("pdftops");
+    options << renderer << QStringLiteral("pdftocairo");
     engine->setProperty(kCupsJobOptions, options);
 }
 

@@ -3,7 +3,11 @@
 // cups-pdf, and reads back what the queue wrote. The queue converts the
 // printout to PostScript and back, as a PostScript printer's queue does.
 #include "pdf_check.h"
+#include "print/camera_sheet.h"
+#include "print/design_sheet_files.h"
 #include "window_to_print.h"
+
+#include "core/calc/camera_texts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +17,8 @@
 #include <QPrinterInfo>
 #include <QSet>
 #include <QTest>
+
+#include <functional>
 
 using namespace vistrane;
 using namespace vistrane::testing;
@@ -74,13 +80,13 @@ QSet<QString> queueOutput() {
     return files;
 }
 
-// Prints `area` through the queue and waits for the file cups-pdf writes;
-// empty when none comes.
-QString printThroughQueue(QWidget& area, int copies) {
+// Prints through the queue, as `print` does with the dialog it is given,
+// and waits for the file cups-pdf writes; empty when none comes.
+QString printThroughQueue(const std::function<void(PrinterDialog&)>& print, int copies = 1) {
     const QSet<QString> before = queueOutput();
     QueueDialog dialog;
     dialog.copies = copies;
-    PrintScreen(area, &dialog);
+    print(dialog);
     // cups-pdf writes its file after the job has gone through the queue.
     QElapsedTimer waited;
     waited.start();
@@ -90,6 +96,15 @@ QString printThroughQueue(QWidget& area, int copies) {
         QTest::qWait(200);
     }
     return {};
+}
+
+QString printThroughQueue(QWidget& area, int copies) {
+    return printThroughQueue([&](PrinterDialog& dialog) { PrintScreen(area, &dialog); }, copies);
+}
+
+// The text a reader of the PDF gets when it searches or copies.
+QString extractedText(const QString& pdf) {
+    return pdfcheck::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 // The share of the page the largest raster image covers.
@@ -129,6 +144,7 @@ private slots:
     void init();
     void twoCopiesReachTheQueueAsTwoPrintouts();
     void windowKeepsItsTextAndShapes();
+    void sheetStaysSearchable();
 
 private:
     QTemporaryDir dir_;
@@ -168,6 +184,9 @@ void PrintQueueTest::windowKeepsItsTextAndShapes() {
     for (const QString& font : fonts)
         QVERIFY2(!font.contains(QLatin1String("Type 3")),
                  qPrintable(QStringLiteral("glyphs drawn as bitmaps: ") + font));
+    const QString text = extractedText(pdf);
+    for (const QString& caption : {QStringLiteral("Lens Focal Length"), QStringLiteral("Object Distance")})
+        QVERIFY2(text.contains(caption, Qt::CaseInsensitive), qPrintable(caption + " not in:\n" + text));
     const double imageShare = largestImageShare(pdf);
     QVERIFY2(imageShare < 0.05, qPrintable(QStringLiteral("an image covers %1 of the page").arg(imageShare)));
 
@@ -176,6 +195,28 @@ void PrintQueueTest::windowKeepsItsTextAndShapes() {
     PrintScreen(*w.clientArea(), &toFile);
     const double difference = meanDifference(pdfcheck::renderPage(pdf, 1), pdfcheck::renderPage(toFile.file, 1));
     QVERIFY2(difference < 2, qPrintable(QString::number(difference)));
+    QFile::remove(pdf);
+}
+
+// A sheet printed through a PostScript queue and filed as PDF can still be
+// searched for its figures.
+void PrintQueueTest::sheetStaysSearchable() {
+    CameraInputs manAt40m;
+    manAt40m.scene.targetSize = 1440;
+    manAt40m.scene.zoomValue = 900;
+    manAt40m.scene.distance = 40;
+    manAt40m.scene.sensorHeight = 3.6f;
+    const QString pdf = printThroughQueue([&](PrinterDialog& dialog) {
+        printSheet(QStringLiteral("Camera design sheet"),
+                   cameraSheet(manAt40m, {}, Language::English, QStringLiteral("2026-12-13")), nullptr, &dialog);
+    });
+    QVERIFY2(!pdf.isEmpty(), "no PDF from cups-pdf");
+    const QString text = extractedText(pdf);
+    const CameraTexts figures = formatCamera(calculateCamera(manAt40m), {});
+    for (const QString& expected :
+         {QStringLiteral("Camera design sheet"), QStringLiteral("2026-12-13"),
+          QString::fromStdString(figures.views[0].horizontalDensity), QString::fromStdString(figures.framingLens)})
+        QVERIFY2(text.contains(expected), qPrintable(expected + " not in:\n" + text));
     QFile::remove(pdf);
 }
 
