@@ -13,7 +13,7 @@ PACKAGES=(
   libchm-dev libxml2-dev fp-utils
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick poppler-utils dbus at-spi2-core
+  xvfb xauth xdotool imagemagick poppler-utils dbus at-spi2-core python3-pyatspi
   cups cups-bsd printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev file
   clang-format
@@ -22,15 +22,18 @@ BUILD_DIR=${BUILD_DIR:-build}
 
 install_missing() { tools/install-packages.sh "${PACKAGES[@]}"; }
 
+# Configures once, then builds the targets given, or everything.
 build() {
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$BUILD_DIR"
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BUILD_DIR" ${1:+--target "$@"}
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build
+    # Only what the window needs: the program, its help and the design
+    # sheet's companion; the tests and benchmarks wait for ./dev.sh test.
+    build vistrane vistrane-sheet
     exec "$BUILD_DIR/src/app/vistrane"
     ;;
   test)

@@ -5,6 +5,8 @@
 #   src/core/calc/ no texts: the calculation reads no window's words
 #   src/cli/       the core, the settings' file writing and its own files; no Qt
 #   src/settings/  the core and its own files; no Qt
+#   src/pictures/, src/print/, src/sheet/, src/help/
+#                  the Qt adapters below the windows: nothing from src/ui/ or src/app/
 # Prints each offending include as file:line and ends with status 1.
 #   tools/check-layers.sh [source directory, src by default]
 set -euo pipefail
@@ -68,12 +70,19 @@ check() {
         [[ $layer == cli && $target == "$src/settings/"* ]] && continue
         fail "$file:$number" "includes \"$name\": $layer sits on the core alone"
         ;;
+      pictures | print | sheet | help)
+        [ "$kind" = "<" ] && continue
+        target=$(resolve "$file" "$name")
+        if [[ $target == "$src/ui/"* || $target == "$src/app/"* ]]; then
+          fail "$file:$number" "includes \"$name\": $layer sits below the windows"
+        fi
+        ;;
     esac
   done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$file" |
     sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"][^>"]*[>"]).*/\1:\2/')
 }
 
-for layer in core cli settings; do
+for layer in core cli settings pictures print sheet help; do
   while IFS= read -r file; do
     check "$file" "$layer"
   done < <(find "$src/$layer" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' -o -name '*.in' \) | sort)

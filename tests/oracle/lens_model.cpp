@@ -17,12 +17,14 @@ struct Decimal {
 
 // The exact decimal expansion of a double: printf prints every digit of the
 // binary value when asked for enough of them. 100 decimals hold every digit
-// of any value from 2^-47 up, far below anything shown here.
+// of any value from 2^-47 up, far below anything shown here. The decimal
+// separator is the locale's, whatever character that is: the digits end
+// at the first character that is not one.
 Decimal exactDecimal(double v) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.100f", v);
     const std::string s = buffer;
-    const auto point = s.find('.');
+    const auto point = s.find_first_not_of("0123456789");
     Decimal d;
     d.digits = s.substr(0, point) + s.substr(point + 1);
     d.intDigits = static_cast<int>(point);
