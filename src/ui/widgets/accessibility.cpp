@@ -42,22 +42,35 @@ public:
     }
 };
 
-// A window of the program's own making, built on a plain widget: Qt calls it
-// a filler, a screen reader announces no window.
-bool isPlainWindow(QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    return widget && widget->windowType() == Qt::Window
-           && widget->metaObject()->superClass() == &QWidget::staticMetaObject;
+// A widget of the program's own making, built on a plain widget: to Qt a
+// generic element, so a window of that kind is a filler and no window to a
+// screen reader. Qt keeps an interface for the widget's whole life, so its
+// role is worked out whenever it is asked: a panel is a window to Qt until it
+// is laid out, and a list box or a field without a parent is too, so only
+// classes of our own are taken here, never one of Qt's controls.
+class OwnWidgetAccessible : public QAccessibleWidget {
+public:
+    explicit OwnWidgetAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessibleWidget::role();
+    }
+};
+
+bool isOwnPlainWidget(QObject* object) {
+    if (!object->isWidgetType()) return false;
+    for (const QMetaObject* m = object->metaObject(); m != &QWidget::staticMetaObject; m = m->superClass())
+        if (!m || !QByteArray(m->className()).startsWith("vistrane::")) return false;
+    return true;
 }
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (auto* link = qobject_cast<HyperlinkLabel*>(object)) return new LinkAccessible(link);
-    if (isPlainWindow(object)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (auto* action = qobject_cast<QAction*>(object))
         if (QWidget* owner = MenuItemAccessible::ownerOf(action)) return new MenuItemAccessible(action, owner);
     if (qobject_cast<PictureBox*>(object) || qobject_cast<TargetPicture*>(object)
         || qobject_cast<PixelPreview*>(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (isOwnPlainWidget(object)) return new OwnWidgetAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
