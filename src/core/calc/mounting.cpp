@@ -41,13 +41,6 @@ std::optional<Stretch> meetLevel(double drop, double upperEdge, double lowerEdge
     return stretch;
 }
 
-int levelMetBy(double density, std::span<const DensityLevel> levels) {
-    int met = -1;
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        if (density >= levels[i].pixelsPerMetre) met = static_cast<int>(i);
-    return met;
-}
-
 // Where the point lies: its distance from the wall, or none when the line of
 // sight cannot reach that far down (or up).
 std::optional<double> groundDistanceOf(const MountingInputs& in, double drop) {
@@ -64,19 +57,30 @@ void placeBands(MountingResults& r) {
     if (!r.atPointHeight) return;
     const Stretch seen = *r.atPointHeight;
     // Each level is met from the near edge out to where the depth reaches
-    // (density at 1 m) / level; a band runs from the next level's end to its own.
+    // (density at 1 m) / the level's threshold; a band runs from the next
+    // level's end to its own.
     const double t = radians(r.tilt);
     const double drop = r.cameraHeight - r.pointHeight;
-    const auto reach = [&](std::size_t i) {
-        return (r.unitDensity / levels[i].pixelsPerMetre - drop * std::sin(t)) / std::cos(t);
-    };
+    std::array<double, kMaxDensityLevels> reach{};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        reach[i] = (r.unitDensity / levelThreshold(levels[i]) - drop * std::sin(t)) / std::cos(t);
+        // The point's own level is decided by its density; where the point
+        // lies on an edge, the edge's last digit must not put it in another
+        // band.
+        if (r.pointDensity) {
+            if (static_cast<int>(i) <= r.pointLevel)
+                reach[i] = std::max(reach[i], r.groundDistance);
+            else
+                reach[i] = std::min(reach[i], std::nextafter(r.groundDistance, -HUGE_VAL));
+        }
+    }
     for (std::size_t i = 0; i < levels.size(); ++i) {
         LevelBand& band = r.bands[i];
-        band.start = i + 1 < levels.size() ? std::max(seen.near, reach(i + 1)) : seen.near;
-        band.end = seen.far ? std::min(reach(i), *seen.far) : reach(i);
+        band.start = i + 1 < levels.size() ? std::max(seen.near, reach[i + 1]) : seen.near;
+        band.end = seen.far ? std::min(reach[i], *seen.far) : reach[i];
         band.inView = band.start < band.end;
     }
-    const double lowest = std::max(seen.near, reach(0));
+    const double lowest = std::max(seen.near, reach[0]);
     if (!seen.far || lowest < *seen.far) r.belowLowestLevelFrom = lowest;
 }
 
@@ -161,7 +165,7 @@ MountingResults calculateMounting(const MountingInputs& in) {
     const double lowerEdge = r.tilt + in.verticalAngle / 2;
     r.pointInView = r.angleDown >= upperEdge && r.angleDown <= lowerEdge;
     r.pointDensity = densityAt(r, *x);
-    if (r.pointDensity) r.pointLevel = levelMetBy(*r.pointDensity, densityLevels(in.standard));
+    if (r.pointDensity) r.pointLevel = highestLevelMet(*r.pointDensity, densityLevels(in.standard));
 
     r.ground = meetLevel(in.cameraHeight, upperEdge, lowerEdge);
     r.atPointHeight = meetLevel(drop, upperEdge, lowerEdge);

@@ -53,9 +53,18 @@ std::optional<Resolution> resolutionFromKey(std::string_view key) {
     return Resolution{*width, *height};
 }
 
-bool meetsLevel(double pixelsPerMetre, const DensityLevel& level) {
+double levelThreshold(const DensityLevel& level) {
     constexpr double kRelativeTolerance = 1e-6;
-    return pixelsPerMetre >= level.pixelsPerMetre * (1.0 - kRelativeTolerance);
+    return level.pixelsPerMetre * (1.0 - kRelativeTolerance);
+}
+
+bool meetsLevel(double pixelsPerMetre, const DensityLevel& level) { return pixelsPerMetre >= levelThreshold(level); }
+
+int highestLevelMet(double pixelsPerMetre, std::span<const DensityLevel> levels) {
+    int met = -1;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (meetsLevel(pixelsPerMetre, levels[i])) met = static_cast<int>(i);
+    return met;
 }
 
 } // namespace vistrane

@@ -98,9 +98,15 @@ std::span<const Resolution> standardResolutions();
 std::string resolutionKey(Resolution resolution);
 std::optional<Resolution> resolutionFromKey(std::string_view key);
 
-// Whether a density meets a level. The figures come from inputs of seven
-// significant digits (singles): a density less than a millionth under the
-// level, which shows as the level itself, meets it.
+// Whether a density meets a level: the one rule for the level met, the
+// level at a point, the edges of the zones and every figure offered for a
+// level. The figures come from inputs of seven significant digits
+// (singles): a density less than a millionth under the level, which shows
+// as the level itself, meets it.
 bool meetsLevel(double pixelsPerMetre, const DensityLevel& level);
+// The lowest density that meets the level: where a zone of the level ends.
+double levelThreshold(const DensityLevel& level);
+// The index of the highest level met, -1 for none.
+int highestLevelMet(double pixelsPerMetre, std::span<const DensityLevel> levels);
 
 } // namespace vistrane

@@ -224,7 +224,8 @@ TEST(Mounting, InputsOutOfRangeGiveNoFigures) {
 }
 
 // Camera level with the point and looking straight ahead: the depth is the
-// distance, so each level ends where 1000 px/m at 1 m thins to it.
+// distance, so each level ends where 1000 px/m at 1 m thins to it, less the
+// millionth that still meets it: 1000 / 20 = 50 m, x 1 / (1 - 1e-6).
 TEST(Mounting, LevelBandsLevelWithThePoint) {
     MountingInputs in = cameraAt(1.6, 1.6, 10.0);
     const MountingResults r = calculateMounting(in);
@@ -233,10 +234,10 @@ TEST(Mounting, LevelBandsLevelWithThePoint) {
     for (int i = 0; i < 7; ++i) {
         const LevelBand& band = r.bands[static_cast<std::size_t>(i)];
         EXPECT_TRUE(band.inView);
-        EXPECT_NEAR(band.end, ends[i], 1e-9) << i;
-        EXPECT_NEAR(band.start, i == 6 ? 0.0 : ends[i + 1], 1e-9) << i;
+        EXPECT_NEAR(band.end, ends[i] / (1 - 1e-6), 1e-9) << i;
+        EXPECT_NEAR(band.start, i == 6 ? 0.0 : ends[i + 1] / (1 - 1e-6), 1e-9) << i;
     }
-    EXPECT_NEAR(*r.belowLowestLevelFrom, 50, 1e-9);
+    EXPECT_NEAR(*r.belowLowestLevelFrom, 50 / (1 - 1e-6), 1e-9);
     EXPECT_EQ(r.pointLevel, 2); // 100 px/m at 10 m: Discern
     EXPECT_FALSE(r.nearDensity);
     EXPECT_FALSE(r.farDensity);
@@ -255,8 +256,8 @@ void PrintTo(const BandRow& row, std::ostream* os) { *os << row.name; }
 
 class MountingBands : public ::testing::TestWithParam<BandRow> {};
 
-// A band ends where the density falls to its level and starts where it
-// falls to the next one, unless an edge of the view cuts it first; bands
+// A band ends where the density falls to its level (less the millionth that
+// still meets it) and starts where it falls to the next one, unless an edge of the view cuts it first; bands
 // follow each other without gaps.
 TEST_P(MountingBands, EdgesAreWhereTheDensityReachesTheLevels) {
     const BandRow& b = GetParam();
@@ -275,12 +276,12 @@ TEST_P(MountingBands, EdgesAreWhereTheDensityReachesTheLevels) {
         const LevelBand& band = r.bands[static_cast<std::size_t>(i)];
         if (!band.inView) continue;
         ++shown;
-        const double level = levels[static_cast<std::size_t>(i)].pixelsPerMetre;
+        const double level = levels[static_cast<std::size_t>(i)].pixelsPerMetre * (1 - 1e-6);
         if (!seen.far || band.end < *seen.far - 1e-9) {
             EXPECT_NEAR(*densityAt(r, band.end), level, level * 1e-9);
         }
         if (band.start > seen.near + 1e-9) {
-            const double next = levels[static_cast<std::size_t>(i) + 1].pixelsPerMetre;
+            const double next = levels[static_cast<std::size_t>(i) + 1].pixelsPerMetre * (1 - 1e-6);
             EXPECT_NEAR(*densityAt(r, band.start), next, next * 1e-9);
         }
         if (previousEnd) {
@@ -359,6 +360,49 @@ TEST(Mounting, KeysReadBackInAnyCase) {
     EXPECT_EQ(distanceKindFromKey("line"), DistanceKind::LineOfSight);
     EXPECT_FALSE(distanceKindFromKey("air"));
 }
+
+struct EdgeOfLevel {
+    const char* name;
+    double unitDensity; // px/m at 1 m; the point is 10 m away, level with the camera
+    int pointLevel;     // by the one rule: a millionth under a level still meets it
+};
+void PrintTo(const EdgeOfLevel& row, std::ostream* os) { *os << row.name; }
+
+class PointOnAZoneEdge : public ::testing::TestWithParam<EdgeOfLevel> {};
+
+// The point's level, the zone it lies in and the rule for "meets" agree
+// where the point's density is the level itself or a hair from it: the zone
+// of the point's level holds the point, and no other zone does.
+TEST_P(PointOnAZoneEdge, LiesInTheZoneOfItsOwnLevel) {
+    const EdgeOfLevel& e = GetParam();
+    MountingInputs in = cameraAt(1.6, 1.6, 10.0);
+    in.horizontalDensity = in.verticalDensity = e.unitDensity;
+    const MountingResults r = calculateMounting(in);
+    ASSERT_TRUE(r.pointDensity);
+    EXPECT_EQ(r.pointLevel, e.pointLevel);
+    EXPECT_EQ(r.pointLevel, highestLevelMet(*r.pointDensity, kIec2025Levels));
+    for (int i = 0; i < r.levelCount; ++i) {
+        const LevelBand& band = r.bands[static_cast<std::size_t>(i)];
+        const bool holds = band.inView && band.start <= r.groundDistance && r.groundDistance <= band.end;
+        const bool strictlyInside = band.inView && band.start < r.groundDistance && r.groundDistance < band.end;
+        if (i == e.pointLevel)
+            EXPECT_TRUE(holds) << i;
+        else
+            EXPECT_FALSE(strictlyInside) << i;
+    }
+}
+
+// 10 m away the density is a tenth of the density at 1 m: 5000 px/m at 1 m
+// gives Validate's 500 px/m. Down to 500 x (1 - 1e-6) = 499.9995 still meets it
+// (the trial's -l Validate at 12 m gave 499.9995 px/m); 499.999 does not.
+INSTANTIATE_TEST_SUITE_P(Table, PointOnAZoneEdge,
+                         ::testing::Values(EdgeOfLevel{"validate_exactly", 5000.0, 5},
+                                           EdgeOfLevel{"validate_nine_tenths_of_a_millionth_under", 4999.9955, 5},
+                                           EdgeOfLevel{"validate_half_a_millionth_under", 4999.9975, 5},
+                                           EdgeOfLevel{"validate_two_millionths_under", 4999.99, 4},
+                                           EdgeOfLevel{"perceive_nine_tenths_of_a_millionth_under", 1249.998875, 3},
+                                           EdgeOfLevel{"overview_just_under", 199.99, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vistrane
