@@ -204,8 +204,8 @@ constexpr auto mounted(Write write) {
 
 // A length of the mounting in the scene's units, as the text output has it.
 template <class Cell>
-void mountingLengthText(Cell& c, const SceneResults& r, double metres) {
-    c.ownText([&](std::string& out) { appendMountingLength(out, metres, r.lens.metric, kSeparator); });
+void mountingLengthText(Cell& c, const SceneResults& r, double metres, Rounding rounding = Rounding::Nearest) {
+    c.ownText([&](std::string& out) { appendMountingLength(out, metres, r.lens.metric, kSeparator, rounding); });
 }
 
 std::optional<double> groundEnd(const MountingResults& m, bool far) {
@@ -349,7 +349,7 @@ constexpr std::tuple kColumns = {
     Column{Section::Mounting, "blind_zone", "blind_zone",
            mounted([](auto& c, const SceneResults& r, const MountingResults& m) {
                if (!m.ground) return c.none();
-               mountingLengthText(c, r, m.ground->near);
+               mountingLengthText(c, r, m.ground->near, Rounding::Up);
            })},
     Column{Section::Mounting, "blind_zone_m", "blind_zone_m",
            mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(groundEnd(m, false)); })},
@@ -357,7 +357,7 @@ constexpr std::tuple kColumns = {
            mounted([](auto& c, const SceneResults& r, const MountingResults& m) {
                if (!m.ground) return c.none();
                if (!m.ground->far) return c.text("horizon");
-               mountingLengthText(c, r, *m.ground->far);
+               mountingLengthText(c, r, *m.ground->far, Rounding::Down);
            })},
     Column{Section::Mounting, "upper_edge_m", "upper_edge_m",
            mounted([](auto& c, const SceneResults&, const MountingResults& m) { c.number(groundEnd(m, true)); })},
@@ -417,7 +417,9 @@ const DensityLevel& levelOf(const SceneResults& r, size_t i) { return r.camera.l
 template <int End>
 constexpr auto kGreatestDistance = [](auto& c, const SceneResults& r, size_t i) {
     if (End >= r.camera.viewCount) return c.none();
-    c.ownText([&](std::string& out) { appendDistance(out, r.camera.views[End].greatestDistance[i], units(r)); });
+    c.ownText([&](std::string& out) {
+        appendDistance(out, shownGreatestDistance(r.camera, r.camera.views[End], i, units(r)), units(r));
+    });
 };
 template <int End>
 constexpr auto kGreatestDistanceM = [](auto& c, const SceneResults& r, size_t i) {

@@ -48,7 +48,9 @@ TEST(Batch, EveryColumn) {
     EXPECT_TRUE(out[1].starts_with("3.6,1440,40,424.26364,1000x1000,en2014,imperial,false,42mm,")) << out[1];
     EXPECT_NE(out[1].find(",Identify,Monitor,"), std::string::npos) << out[1];
     EXPECT_TRUE(out[2].starts_with("6.4,1280,39.939026,450,1920x1080,iec2025,metric,false,")) << out[2];
-    EXPECT_TRUE(out[2].ends_with(",Scrutinise,355mm,10.1M,")) << out[2];
+    // Scrutinise's lens: 1500 x 39.939 m x 6.4 / 1080 mm = 355.01 mm, so 356
+    // (355 mm gives 1499.96 px/m).
+    EXPECT_TRUE(out[2].ends_with(",Scrutinise,356mm,10.1M,")) << out[2];
 }
 
 // The camera's columns: a format or a size, a pitch, a lens, a range or an

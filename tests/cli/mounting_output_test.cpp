@@ -30,7 +30,7 @@ TEST(Mounting, TextGivesTheWorkedFiguresAndTheZones) {
     EXPECT_TRUE(hasLine(r.out, "Tilt below horizontal:        25.6° (Aimed at the point)")) << r.out;
     EXPECT_TRUE(hasLine(r.out, "Warning: The face is seen from 25.6° above: faces seen from more than 15° above are "
                                "hard to identify. Place the camera at least 8.96M away on the ground, or at most "
-                               "2.94M high."))
+                               "2.93M high."))
         << r.out;
     // The zones, nearest first: every level of the standard has its line.
     for (const char* level : {"Scrutinise:", "Validate:", "Overview:", "No level met:"})

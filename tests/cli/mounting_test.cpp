@@ -72,14 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WorkedMounting,
     ::testing::Values(
         // sqrt(5^2 + 2.4^2) = 5.546 at atan(2.4 / 5) = 25.64 degrees; 15
-        // degrees needs 2.4 / tan 15 = 8.957 m, or 1.6 + 5 tan 15 = 2.940 m.
+        // degrees needs 2.4 / tan 15 = 8.957 m (shown up: 8.96), or 1.6 + 5
+        // tan 15 = 2.9397 m (shown down: 2.93; 2.94 would be 15.002 degrees).
         Mounting{"face_5m_away_on_the_ground",
                  {"-d", "5", "--height", "4", "--ground-distance", "5"},
                  {"Distance given:               on the ground, from the wall (--ground-distance)",
                   "Line of sight:                5.55M", "Angle down to the point:      25.6\u00B0",
                   "Tilt below horizontal:        25.6\u00B0 (Aimed at the point)",
                   "Warning: The face is seen from 25.6\u00B0 above: faces seen from more than 15\u00B0 above are "
-                  "hard to identify. Place the camera at least 8.96M away on the ground, or at most 2.94M high."},
+                  "hard to identify. Place the camera at least 8.96M away on the ground, or at most 2.93M high."},
                  {{"distance_taken", "ground"},
                   {"line_of_sight", "5.55M"},
                   {"line_of_sight_m", "5.5461698"},
@@ -89,30 +90,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {"camera_height_for_15_m", "2.939746"},
                   {"point_level", "Validate"}},
                  {}},
-        // Edges 5 and 35 degrees down: 4 / tan 35 = 5.713 m, 4 / tan 5 = 45.72 m.
+        // Edges 5 and 35 degrees down: 4 / tan 35 = 5.713 m, 4 / tan 5 = 45.72 m;
+        // the blind zone shown up (5.72), the upper edge and a zone's end
+        // down (7.0696 -> 7.06), a zone's start up (3.4276 -> 3.43).
         Mounting{"blind_zone_tilted_20_degrees",
                  {"-d", "40", "--height", "4", SQUARE_30_DEGREES, "--tilt", "20"},
                  {"Distance given:               along the line of sight (-d)",
-                  "Tilt below horizontal:        20.0\u00B0", "Blind zone on the ground:     0.00M \u2013 5.71M",
+                  "Tilt below horizontal:        20.0\u00B0", "Blind zone on the ground:     0.00M \u2013 5.72M",
                   "Upper edge meets the ground:  45.7M", "Levels at 1.60M above the ground, nearest first:",
-                  "Characterise:                 3.43M \u2013 7.07M", "Overview:                     not in view"},
+                  "Characterise:                 3.43M \u2013 7.06M", "Overview:                     not in view"},
                  {{"distance_taken", "line"},
                   {"blind_zone_m", "5.712592"},
                   {"upper_edge", "45.7M"},
                   {"upper_edge_m", "45.72021"},
                   {"tilt_automatic", "false"},
                   {"level_5_zone_start_m", "3.4275553"},
-                  {"level_5_zone_end_m", "7.0696025"},
+                  {"level_5_zone_end_m", "7.06961"},
                   {"level_1_zone_start_m", ""}}},
         Mounting{"blind_zone_in_feet",
                  {"-d", "40", "--height", "13.12ft", SQUARE_30_DEGREES, "--tilt", "20", "-u", "imperial"},
-                 {"Camera height:                13.1ft", "Blind zone on the ground:     0.00ft \u2013 18.7ft",
-                  "Upper edge meets the ground:  150.0ft"},
-                 {{"blind_zone", "18.7ft"}, {"upper_edge", "150.0ft"}, {"camera_height_m", "4"}}},
+                 // 5.7126 m = 18.74 ft shown up, 45.720 m = 149.96 ft down.
+                 {"Camera height:                13.1ft", "Blind zone on the ground:     0.00ft \u2013 18.8ft",
+                  "Upper edge meets the ground:  149.9ft"},
+                 {{"blind_zone", "18.8ft"}, {"upper_edge", "149.9ft"}, {"camera_height_m", "4"}}},
         Mounting{"camera_level_with_the_face",
                  {"-d", "10", "--height", "1.6"},
                  {"Angle down to the point:      0.0\u00B0", "Upper edge meets the ground:  Horizon",
-                  "Density at the far edge:      Horizon", "Scrutinise:                   0.00M \u2013 5.51M"},
+                  "Density at the far edge:      Horizon", "Scrutinise:                   0.00M \u2013 5.50M"},
                  {{"angle_down_deg", "0"}, {"upper_edge", "horizon"}, {"upper_edge_m", ""}, {"steep_face", "false"}}},
         Mounting{"tilted_above_the_horizon",
                  {"-d", "10", "--height", "4", SQUARE_30_DEGREES, "--tilt", "-20"},

@@ -30,7 +30,10 @@ SceneResults compute(std::vector<const char*> args) {
 
 // The worked example of the manual page: a man at 40 m, a 1/3" sensor, 1920 x 1080.
 // The main window's lens (90 mm) on the 16:9 picture of the 1/3" diagonal:
-// 5.23 x 2.94 mm, a field of 2.32 x 1.31 m, 826 px/m.
+// 5.23 x 2.94 mm, a field of 2.32 x 1.31 m, 826 px/m. Each level's lens,
+// level x 40 m x 2.7237 um, is rounded up (Validate: 54.47 -> 55 mm; 54 mm
+// gives 495.7 px/m), each greatest distance, 90 mm / (level x 2.7237 um),
+// down (66.09 -> 66.0 m).
 constexpr const char* kExampleText = R"(Focal length:      90mm
 Vertical angle:    2.3
 Horizontal angle:  3.0
@@ -51,13 +54,13 @@ Resolution:        1920x1080
 Level met:         Validate
 
 Level         Density      Met  Focal length  Greatest distance
-Overview      20.0 px/m    yes  2.2mm         1652.2M
-Outline       40.0 px/m    yes  4.4mm         826.1M
-Discern       80.0 px/m    yes  8.7mm         413.0M
+Overview      20.0 px/m    yes  2.2mm         1652.1M
+Outline       40.0 px/m    yes  4.4mm         826.0M
+Discern       80.0 px/m    yes  8.8mm         413.0M
 Perceive      125.0 px/m   yes  14mm          264.3M
-Characterise  250.0 px/m   yes  27mm          132.2M
-Validate      500.0 px/m   yes  54mm          66.1M
-Scrutinise    1500.0 px/m  no   163mm         22.0M
+Characterise  250.0 px/m   yes  28mm          132.1M
+Validate      500.0 px/m   yes  55mm          66.0M
+Scrutinise    1500.0 px/m  no   164mm         22.0M
 )";
 
 constexpr const char* kExampleJson =
@@ -75,25 +78,25 @@ constexpr const char* kExampleJson =
     R"("density_h_px_m":null,"density_v_px_m":null,"target_share_percent":null,"level_met":null},)"
     R"("density":{"standard":"IEC 62676-4:2025","density":"826.1 px/m","px_per_m":826.0902,)"
     R"("level_met":"Validate","levels":[{"name":"Overview","density":"20.0 px/m","px_per_m":20,"met":true,)"
-    R"("met_tele":null,"focal_length":"2.2mm","focal_length_mm":2.1789389,"greatest_distance":"1652.2M",)"
+    R"("met_tele":null,"focal_length":"2.2mm","focal_length_mm":2.2,"greatest_distance":"1652.1M",)"
     R"("greatest_distance_m":1652.1804,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Outline","density":"40.0 px/m","px_per_m":40,"met":true,"met_tele":null,)"
-    R"("focal_length":"4.4mm","focal_length_mm":4.3578777,"greatest_distance":"826.1M",)"
+    R"("focal_length":"4.4mm","focal_length_mm":4.4,"greatest_distance":"826.0M",)"
     R"("greatest_distance_m":826.0902,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Discern","density":"80.0 px/m","px_per_m":80,"met":true,"met_tele":null,)"
-    R"("focal_length":"8.7mm","focal_length_mm":8.715755,"greatest_distance":"413.0M",)"
+    R"("focal_length":"8.8mm","focal_length_mm":8.8,"greatest_distance":"413.0M",)"
     R"("greatest_distance_m":413.0451,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Perceive","density":"125.0 px/m","px_per_m":125,"met":true,"met_tele":null,)"
     R"("focal_length":"14mm","focal_length_mm":14,"greatest_distance":"264.3M",)"
     R"("greatest_distance_m":264.34885,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Characterise","density":"250.0 px/m","px_per_m":250,"met":true,"met_tele":null,)"
-    R"("focal_length":"27mm","focal_length_mm":27,"greatest_distance":"132.2M",)"
+    R"("focal_length":"28mm","focal_length_mm":28,"greatest_distance":"132.1M",)"
     R"("greatest_distance_m":132.17442,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Validate","density":"500.0 px/m","px_per_m":500,"met":true,"met_tele":null,)"
-    R"("focal_length":"54mm","focal_length_mm":54,"greatest_distance":"66.1M",)"
+    R"("focal_length":"55mm","focal_length_mm":55,"greatest_distance":"66.0M",)"
     R"("greatest_distance_m":66.08721,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Scrutinise","density":"1500.0 px/m","px_per_m":1500,"met":false,"met_tele":null,)"
-    R"("focal_length":"163mm","focal_length_mm":163,"greatest_distance":"22.0M",)"
+    R"("focal_length":"164mm","focal_length_mm":164,"greatest_distance":"22.0M",)"
     R"("greatest_distance_m":22.029072,"greatest_distance_tele":null,"greatest_distance_tele_m":null}]}})"
     "\n";
 
@@ -118,9 +121,9 @@ const std::string kExampleCsv =
     std::string(kCsvHeader)
     + "3.6,1440,40,900,1920x1080,iec2025,metric,false,90mm,2.3,3.0,1.6M,2.1M,40.0M,100%,90,"
       "5.229453x2.9415674,main,74mm,74,90mm,90,2.3242013,1.3073633,826.1 px/m,826.0902,826.1 px/m,826.0902,"
-      "122.38373,,,,,,,,,826.1 px/m,826.0902,Validate,Overview,2.2mm,1652.2M,,Outline,4.4mm,826.1M,,"
-      "Discern,8.7mm,413.0M,,Perceive,14mm,264.3M,,Characterise,27mm,132.2M,,Validate,54mm,66.1M,,"
-      "Scrutinise,163mm,22.0M,"
+      "122.38373,,,,,,,,,826.1 px/m,826.0902,Validate,Overview,2.2mm,1652.1M,,Outline,4.4mm,826.0M,,"
+      "Discern,8.8mm,413.0M,,Perceive,14mm,264.3M,,Characterise,28mm,132.1M,,Validate,55mm,66.0M,,"
+      "Scrutinise,164mm,22.0M,"
       "\n";
 
 struct FormatCase {
@@ -221,7 +224,7 @@ TEST(Units, DensityAndDistancesInFeet) {
     const testing::Run json = run({"-d", "40", "-u", "imperial", "-f", "json"});
     EXPECT_NE(json.out.find(R"("density":"251.9 px/ft","px_per_m":826.0902)"), std::string::npos);
     EXPECT_NE(json.out.find(R"("name":"Validate","density":"152.4 px/ft","px_per_m":500,"met":true,"met_tele":null,)"
-                            R"("focal_length":"54mm","focal_length_mm":54,"greatest_distance":"217ft")"),
+                            R"("focal_length":"55mm","focal_length_mm":55,"greatest_distance":"216ft")"),
               std::string::npos);
 }
 
@@ -264,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Camera sensor:     5.23mm x 2.94mm, pixels 2.72µm x 2.72µm",
                     "Lens in use:       90mm (the main window's)", "Camera field:      2.32M x 1.31M",
                     "Density across:    826.1 px/m", "Density up:        826.1 px/m", "Level met:         Validate",
-                    "Validate      500.0 px/m   yes  54mm          66M"}},
+                    "Validate      500.0 px/m   yes  55mm          66M"}},
         // A format of today: the main window's lens worked out on its picture's
         // own height, so its field is as wide as the sensor makes it.
         CameraCase{"format_1_28",
@@ -272,13 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Camera sensor:     5.57mm x 3.13mm, pixels 2.90µm x 2.90µm",
                     "Lens in use:       78mm (the main window's)", "Camera field:      2.84M x 1.60M",
                     "Density across:    675.0 px/m", "Density up:        675.0 px/m", "Level met:         Validate",
-                    "Validate      500.0 px/m   yes  58mm          54.0M"}},
+                    "Validate      500.0 px/m   yes  59mm          54.0M"}},
         CameraCase{"custom_size",
                    {"-s", "5.57x3.13"},
                    {"Camera sensor:     5.57mm x 3.13mm, pixels 2.90µm x 2.90µm",
                     "Lens in use:       78mm (the main window's)", "Camera field:      2.85M x 1.60M",
                     "Density across:    674.3 px/m", "Density up:        675.0 px/m", "Level met:         Validate",
-                    "Validate      500.0 px/m   yes  58mm          53.9M"}},
+                    "Validate      500.0 px/m   yes  59mm          53.9M"}},
         CameraCase{"sensor_height",
                    {"-s", "3.6"},
                    {"Camera sensor:     6.40mm x 3.60mm, pixels 3.33µm x 3.33µm",
@@ -296,19 +299,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Camera sensor:     5.57mm x 3.13mm, pixels 2.90µm x 2.90µm",
                     "Lens in use:       2.8mm (equivalent)", "Camera field:      80.00M x 45.00M",
                     "Density across:    24.0 px/m", "Density up:        24.0 px/m", "Level met:         Overview",
-                    "Validate      500.0 px/m   no   58mm          1.9M"}},
+                    "Validate      500.0 px/m   no   59mm          1.9M"}},
         CameraCase{"varifocal",
                    {"-s", "1/2.8", "--focal-length", "2.8-12"},
                    {"Camera sensor:     5.57mm x 3.13mm, pixels 2.90µm x 2.90µm", "Lens in use:       2.8mm / 12mm",
                     "Camera field:      79.55M x 44.75M / 18.56M x 10.44M", "Density across:    24.1 px/m / 103.4 px/m",
                     "Density up:        24.1 px/m / 103.4 px/m", "Level met:         Overview / Discern",
-                    "Validate      500.0 px/m   no    58mm          1.9M            8.3M"}},
+                    "Validate      500.0 px/m   no    59mm          1.9M            8.2M"}},
         CameraCase{"d1_picture",
                    {"-r", "720x576"},
                    {"Camera sensor:     4.80mm x 3.60mm, pixels 6.67µm x 6.25µm",
                     "Lens in use:       90mm (the main window's)", "Camera field:      2.13M x 1.60M",
                     "Density across:    337.5 px/m", "Density up:        360.0 px/m", "Level met:         Characterise",
-                    "Validate      500.0 px/m   no   133mm         27.0M"}}),
+                    "Validate      500.0 px/m   no   134mm         27.0M"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Machine columns carry the inputs' precision: a density of 675 is 675.

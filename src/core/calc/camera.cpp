@@ -3,6 +3,7 @@
 
 #include "ascii_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -54,8 +55,36 @@ SensorArea atDiagonal(Sensor format, Resolution r) {
 constexpr double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 constexpr double inDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
-CameraView view(const CameraInputs& in, const SensorArea& sensor, Single focalLength) {
-    const double distance = in.scene.distance;
+// The density a focal length typed as `millimetres` gives at `distance`,
+// worked out as a view works it out: the lower of the two.
+Single densityWith(double millimetres, double distance, const SensorArea& sensor) {
+    return storeSingle(divide(double{storeSingle(millimetres)}, distance * sensor.largerPixelSide()));
+}
+
+// The shortest focal length the texts can show (tenths of a millimetre
+// below 10 mm, whole millimetres from there) that meets the level: typed
+// back in, it gives the level, which a rounding to the nearest may not.
+FocalLengthText levelLens(const DensityLevel& level, double distance, const SensorArea& sensor) {
+    const double exact = level.pixelsPerMetre * distance * sensor.largerPixelSide();
+    if (!(exact < kOutOfRangeFocalLength)) return {storeSingle(exact), true};
+    // In tenths of a millimetre, on the shown steps.
+    constexpr long long kWholeFrom = 100;
+    const auto up = [](long long n) { return n < kWholeFrom ? n + 1 : (n / 10 + 1) * 10; };
+    const auto down = [](long long n) { return n <= kWholeFrom ? n - 1 : (n - 1) / 10 * 10; };
+    const auto meets = [&](long long n) { return meetsLevel(densityWith(double(n) / 10.0, distance, sensor), level); };
+    long long n = std::max(1LL, static_cast<long long>(std::ceil(exact * 10.0)));
+    if (n > kWholeFrom && n % 10 != 0) n = (n / 10 + 1) * 10;
+    constexpr int kMaxSteps = 64; // a step or two settles it; this only bounds a fault
+    for (int i = 0; i < kMaxSteps && !meets(n); ++i)
+        n = up(n);
+    for (int i = 0; i < kMaxSteps && down(n) >= 1 && meets(down(n)); ++i)
+        n = down(n);
+    const double millimetres = double(n) / 10.0;
+    if (millimetres >= kOutOfRangeFocalLength) return {storeSingle(millimetres), true};
+    return {storeSingle(millimetres), false};
+}
+
+CameraView view(const CameraInputs& in, const SensorArea& sensor, Single focalLength, double distance) {
     const double f = focalLength;
     CameraView v;
     v.focalLength = focalLength;
@@ -70,8 +99,8 @@ CameraView view(const CameraInputs& in, const SensorArea& sensor, Single focalLe
     const double targetHeight = double{static_cast<Single>(in.scene.targetSize)} / kTargetSizePerMetre;
     v.targetShare = storeSingle(divide(targetHeight * 100.0, distance * sensor.height / f));
     const auto levels = densityLevels(in.standard);
+    v.levelMet = highestLevelMet(v.density(), levels);
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (meetsLevel(v.density(), levels[i])) v.levelMet = static_cast<int>(i);
         v.greatestDistance[i] = storeSingle(divide(f, levels[i].pixelsPerMetre * sensor.largerPixelSide()));
     }
     return v;
@@ -105,13 +134,14 @@ FocalLengthText roundedFocalLength(double millimetres) {
     return {roundFocalLength(raw), false};
 }
 
-CameraResults calculateCamera(const CameraInputs& in) {
+CameraResults calculateCamera(const CameraInputs& in) { return calculateCameraAt(in, in.scene.distance); }
+
+CameraResults calculateCameraAt(const CameraInputs& in, double distance) {
     CameraResults r;
     const LensResults main = calculateLensWithoutPicture(in.scene);
     r.sensor = sensorArea(in.sensor, in.resolution, in.scene.sensorHeight);
     r.lens = in.lens.kind;
     r.standard = in.standard;
-    const double distance = in.scene.distance;
 
     // As the main window frames it: the field height it computes, on this
     // camera's sensor.
@@ -119,21 +149,21 @@ CameraResults calculateCamera(const CameraInputs& in) {
     const auto levels = densityLevels(in.standard);
     r.levelCount = static_cast<int>(levels.size());
     for (std::size_t i = 0; i < levels.size(); ++i)
-        r.levelLens[i] = roundedFocalLength(levels[i].pixelsPerMetre * distance * r.sensor.largerPixelSide());
+        r.levelLens[i] = levelLens(levels[i], distance, r.sensor);
 
     switch (in.lens.kind) {
-    case LensKind::MainWindow: r.views[0] = view(in, r.sensor, main.rawFocalLength); break;
-    case LensKind::Focal: r.views[0] = view(in, r.sensor, storeSingle(in.lens.focalLength)); break;
+    case LensKind::MainWindow: r.views[0] = view(in, r.sensor, main.rawFocalLength, distance); break;
+    case LensKind::Focal: r.views[0] = view(in, r.sensor, storeSingle(in.lens.focalLength), distance); break;
     case LensKind::Varifocal:
         r.viewCount = 2;
-        r.views[0] = view(in, r.sensor, storeSingle(std::fmin(in.lens.wide, in.lens.tele)));
-        r.views[1] = view(in, r.sensor, storeSingle(std::fmax(in.lens.wide, in.lens.tele)));
+        r.views[0] = view(in, r.sensor, storeSingle(std::fmin(in.lens.wide, in.lens.tele)), distance);
+        r.views[1] = view(in, r.sensor, storeSingle(std::fmax(in.lens.wide, in.lens.tele)), distance);
         break;
     case LensKind::Angle: {
         // Wide-angle lenses give angles the pinhole cannot: the field comes
         // from the angle, and the focal length is the one that would give it.
         const double halfAngle = radians(in.lens.horizontalAngle) / 2.0;
-        r.views[0] = view(in, r.sensor, storeSingle(divide(r.sensor.width / 2.0, std::tan(halfAngle))));
+        r.views[0] = view(in, r.sensor, storeSingle(divide(r.sensor.width / 2.0, std::tan(halfAngle))), distance);
         break;
     }
     }

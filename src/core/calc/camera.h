@@ -150,7 +150,8 @@ struct CameraResults {
     FocalLengthText framingLens;
     DensityStandard standard = kDefaultDensityStandard;
     int levelCount = 0;
-    // The lens that gives each level at this distance.
+    // The shortest lens that gives each level at this distance, as the
+    // texts show it: typed back in, it meets the level.
     std::array<FocalLengthText, kMaxDensityLevels> levelLens{};
 
     std::span<const CameraView> shown() const { return {views.data(), static_cast<std::size_t>(viewCount)}; }
@@ -160,6 +161,11 @@ struct CameraResults {
 // Raises Overflow or DivisionByZero only for inputs outside the ranges above
 // and those of the main window's scene.
 CameraResults calculateCamera(const CameraInputs& inputs);
+// The same camera with its figures at the target worked out at `distance`
+// metres, not the main window's: where the target lies on a line of sight
+// that follows from the mounting. The main window's lens stays the one it
+// computes at its own distance.
+CameraResults calculateCameraAt(const CameraInputs& inputs, double distance);
 
 // ---- Names, for the settings and the command line
 

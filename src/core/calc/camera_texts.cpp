@@ -4,6 +4,8 @@
 #include "number_format.h"
 #include "result_texts.h"
 
+#include <cmath>
+
 namespace vistrane {
 namespace {
 
@@ -39,9 +41,8 @@ CameraViewTexts viewTexts(const CameraResults& r, const CameraView& v, const Tex
     appendDensity(t.verticalDensity, v.verticalDensity, u);
     appendNumber(t.targetShare, v.targetShare, "##0", u.decimalSeparator);
     t.targetShare += '%';
-    for (int i = 0; i < r.levelCount; ++i)
-        appendDistance(t.greatestDistance[static_cast<std::size_t>(i)], v.greatestDistance[static_cast<std::size_t>(i)],
-                       u);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(r.levelCount); ++i)
+        appendDistance(t.greatestDistance[i], shownGreatestDistance(r, v, i, u), u);
     return t;
 }
 
@@ -72,6 +73,29 @@ void appendDistance(std::string& out, Single metres, const TextUnits& u) {
         appendNumber(out, double{metres} * kFeetPerMetre, "##0", u.decimalSeparator);
         out += "ft";
     }
+}
+
+Single shownGreatestDistance(const CameraResults& r, const CameraView& v, std::size_t level, const TextUnits& u) {
+    const DensityLevel& l = r.levels()[level];
+    // The distance counted in the steps shown: tenths of a metre, whole
+    // metres with Extended Range, whole feet.
+    const double stepsPerUnit = u.metric && !u.extendedRange ? 10.0 : 1.0;
+    const auto metres = [&](long long n) {
+        const double shown = double(n) / stepsPerUnit;
+        return storeSingle(u.metric ? shown : shown / kFeetPerMetre);
+    };
+    const double pixel = r.sensor.largerPixelSide();
+    const auto meets = [&](long long n) {
+        return n > 0 && meetsLevel(storeSingle(divide(double{v.focalLength}, double{metres(n)} * pixel)), l);
+    };
+    const double exact = double{v.greatestDistance[level]} * (u.metric ? 1.0 : kFeetPerMetre) * stepsPerUnit;
+    long long n = static_cast<long long>(std::floor(exact));
+    constexpr int kMaxSteps = 64; // a step or two settles it; this only bounds a fault
+    for (int i = 0; i < kMaxSteps && n > 0 && !meets(n); ++i)
+        --n;
+    for (int i = 0; i < kMaxSteps && meets(n + 1); ++i)
+        ++n;
+    return n > 0 ? metres(n) : 0.0f;
 }
 
 void appendFieldSide(std::string& out, Single metres, const TextUnits& u) {

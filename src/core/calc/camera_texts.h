@@ -52,6 +52,11 @@ void appendFocalLengthText(std::string& out, const FocalLengthText& focalLength,
 // A distance as the main window writes it: "66.1M", "66M" with Extended
 // Range, "217ft".
 void appendDistance(std::string& out, Single metres, const TextUnits& units);
+// The greatest distance at which the view meets level `level`, rounded down
+// to what appendDistance shows: typed back in as the distance, it still
+// meets the level.
+Single shownGreatestDistance(const CameraResults& results, const CameraView& view, std::size_t level,
+                             const TextUnits& units);
 // A field's side: "2.32M", "7.62ft".
 void appendFieldSide(std::string& out, Single metres, const TextUnits& units);
 

@@ -11,16 +11,42 @@ namespace vistrane {
 double metresFrom(double value, bool metric) { return metric ? value : value / kFeetPerMetre; }
 double inUnits(double metres, bool metric) { return metric ? metres : metres * kFeetPerMetre; }
 
-void appendMountingLength(std::string& out, double metres, bool metric, std::string_view sep) {
+namespace {
+
+const char* patternFor(double shown) {
+    const double size = std::abs(shown);
+    return size < 10 ? "##0.00" : size < 1000 ? "##0.0" : "##0";
+}
+
+// The value in the window's units on the step its size is shown with, to
+// the side asked for; exact in metres: no binary digit crosses the length.
+double onStep(double metres, bool metric, Rounding rounding) {
     const double value = inUnits(metres, metric);
     const double size = std::abs(value);
-    appendNumber(out, value, size < 10 ? "##0.00" : size < 1000 ? "##0.0" : "##0", sep);
+    const double steps = size < 10 ? 100.0 : size < 1000 ? 10.0 : 1.0;
+    const bool down = rounding == Rounding::Down;
+    double n = down ? std::floor(value * steps) : std::ceil(value * steps);
+    if (down && metresFrom(n / steps, metric) > metres) n -= 1;
+    if (!down && metresFrom(n / steps, metric) < metres) n += 1;
+    return n / steps;
+}
+
+} // namespace
+
+double shownMountingLength(double metres, bool metric, Rounding rounding) {
+    if (rounding == Rounding::Nearest) return metres;
+    return metresFrom(onStep(metres, metric, rounding), metric);
+}
+
+void appendMountingLength(std::string& out, double metres, bool metric, std::string_view sep, Rounding rounding) {
+    const double value = rounding == Rounding::Nearest ? inUnits(metres, metric) : onStep(metres, metric, rounding);
+    appendNumber(out, value, patternFor(value), sep);
     out += metric ? "M" : "ft";
 }
 
-std::string mountingLength(double metres, bool metric, std::string_view sep) {
+std::string mountingLength(double metres, bool metric, std::string_view sep, Rounding rounding) {
     std::string out;
-    appendMountingLength(out, metres, metric, sep);
+    appendMountingLength(out, metres, metric, sep, rounding);
     return out;
 }
 

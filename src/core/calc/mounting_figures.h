@@ -10,10 +10,19 @@
 
 namespace vistrane {
 
+// How a length is rounded to what is shown. Advice is rounded to its safe
+// side, so that the length typed back in keeps the promise: "at least"
+// and where a blind zone ends up, "at most" and where a level ends down.
+enum class Rounding { Nearest, Down, Up };
+
 // Three significant digits where a mounting needs them, whole units far
 // away: "5.55M", "45.7M", "1250M", "18.2ft".
-void appendMountingLength(std::string& out, double metres, bool metric, std::string_view decimalSeparator);
-std::string mountingLength(double metres, bool metric, std::string_view decimalSeparator);
+void appendMountingLength(std::string& out, double metres, bool metric, std::string_view decimalSeparator,
+                          Rounding rounding = Rounding::Nearest);
+std::string mountingLength(double metres, bool metric, std::string_view decimalSeparator,
+                           Rounding rounding = Rounding::Nearest);
+// The length shown, in metres: what a reader typing it back in gets.
+double shownMountingLength(double metres, bool metric, Rounding rounding);
 
 // Degrees to a tenth: "25.6°", "-9.1°".
 void appendMountingAngle(std::string& out, double degrees, std::string_view decimalSeparator);

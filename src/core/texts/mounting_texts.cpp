@@ -154,7 +154,9 @@ std::string_view mountingProblem(Language language, MountingStatus status) {
 
 namespace {
 
-std::string length(double metres, const TextUnits& u) { return mountingLength(metres, u.metric, u.decimalSeparator); }
+std::string length(double metres, const TextUnits& u, Rounding rounding = Rounding::Nearest) {
+    return mountingLength(metres, u.metric, u.decimalSeparator, rounding);
+}
 
 std::string density(double pixelsPerMetre, const TextUnits& u) {
     std::string out;
@@ -162,9 +164,11 @@ std::string density(double pixelsPerMetre, const TextUnits& u) {
     return out;
 }
 
+// A stretch shown no longer than it is: where a level is met, or the camera
+// sees, a reader can rely on all of it.
 std::string stretchText(Language language, double from, std::optional<double> to, const TextUnits& u) {
-    return length(from, u) + " \u2013 "
-           + (to ? length(*to, u) : std::string(mountingText(language, MountingText::Horizon)));
+    return length(from, u, Rounding::Up) + " \u2013 "
+           + (to ? length(*to, u, Rounding::Down) : std::string(mountingText(language, MountingText::Horizon)));
 }
 
 } // namespace
@@ -174,10 +178,18 @@ std::vector<MountingFigure> mountingFigures(Language l, const MountingResults& r
     if (r.status != MountingStatus::Ok) return rows;
     const auto text = [l](MountingText which) { return std::string(mountingText(l, which)); };
     const auto angle = [&u](double degrees) { return mountingAngle(degrees, u.decimalSeparator); };
-    const auto densityThere = [&](std::optional<double> value, double where) {
-        return value ? withValue(text(MountingText::AtDistance), density(*value, u), length(where, u))
+    // The edges of the view: seen from the near one up, to the far one down.
+    const auto densityThere = [&](std::optional<double> value, double where, Rounding rounding) {
+        return value ? withValue(text(MountingText::AtDistance), density(*value, u), length(where, u, rounding))
                      : text(MountingText::Horizon);
     };
+    // The point's level beside its density: a zone's edge is shown on its
+    // safe side, so a point right at it may look to lie in the next zone.
+    std::string pointDensity = "\u2013";
+    if (r.pointDensity) {
+        pointDensity = density(*r.pointDensity, u);
+        if (r.pointLevel >= 0) pointDensity += " (" + levelName(l, r.standard, r.pointLevel) + ")";
+    }
     rows.push_back({text(MountingText::LineOfSight), length(r.lineOfSight, u)});
     rows.push_back({text(MountingText::GroundDistanceRow), length(r.groundDistance, u)});
     std::string down = angle(r.angleDown);
@@ -187,21 +199,21 @@ std::vector<MountingFigure> mountingFigures(Language l, const MountingResults& r
     if (r.automaticTilt) tilt += " (" + text(MountingText::TiltAutomatic) + ")";
     rows.push_back({text(MountingText::TiltRow), tilt});
     const std::string noGround = text(MountingText::NoGround);
-    rows.push_back({text(MountingText::BlindZoneRow), r.ground ? stretchText(l, 0, r.ground->near, u) : noGround});
+    // The blind zone is unseen ground: shown no shorter than it is.
+    rows.push_back({text(MountingText::BlindZoneRow),
+                    r.ground ? length(0, u) + " \u2013 " + length(r.ground->near, u, Rounding::Up) : noGround});
     rows.push_back({text(MountingText::UpperEdge), !r.ground       ? noGround
-                                                   : r.ground->far ? length(*r.ground->far, u)
+                                                   : r.ground->far ? length(*r.ground->far, u, Rounding::Down)
                                                                    : text(MountingText::Horizon)});
     if (r.atPointHeight) {
         rows.push_back({text(MountingText::NearEdgeDensity),
-                        r.nearDensity ? densityThere(r.nearDensity, r.atPointHeight->near) : "\u2013"});
-        rows.push_back(
-            {text(MountingText::PointDensity), r.pointDensity ? density(*r.pointDensity, u) : std::string("\u2013")});
-        rows.push_back({text(MountingText::FarEdgeDensity), r.atPointHeight->far
-                                                                ? densityThere(r.farDensity, *r.atPointHeight->far)
-                                                                : text(MountingText::Horizon)});
+                        r.nearDensity ? densityThere(r.nearDensity, r.atPointHeight->near, Rounding::Up) : "\u2013"});
+        rows.push_back({text(MountingText::PointDensity), pointDensity});
+        rows.push_back({text(MountingText::FarEdgeDensity),
+                        r.atPointHeight->far ? densityThere(r.farDensity, *r.atPointHeight->far, Rounding::Down)
+                                             : text(MountingText::Horizon)});
     } else {
-        rows.push_back(
-            {text(MountingText::PointDensity), r.pointDensity ? density(*r.pointDensity, u) : std::string("\u2013")});
+        rows.push_back({text(MountingText::PointDensity), pointDensity});
     }
     const std::string levelsTitle = withValue(text(MountingText::LevelsAtHeight), length(r.pointHeight, u));
     for (int i = r.levelCount - 1; i >= 0; --i) {
@@ -209,18 +221,24 @@ std::vector<MountingFigure> mountingFigures(Language l, const MountingResults& r
         rows.push_back({levelName(l, r.standard, i),
                         band.inView ? stretchText(l, band.start, band.end, u) : text(MountingText::NotInView), i});
     }
-    rows.push_back({text(MountingText::NoLevelMet),
-                    r.belowLowestLevelFrom ? stretchText(l, *r.belowLowestLevelFrom,
-                                                         r.atPointHeight ? r.atPointHeight->far : std::nullopt, u)
-                                           : text(MountingText::NotInView),
-                    kNoLevelRow});
+    // Where no level is met is shown starting no later than it does, as the
+    // lowest level's zone ends.
+    std::string noLevel = text(MountingText::NotInView);
+    if (r.belowLowestLevelFrom) {
+        noLevel = length(*r.belowLowestLevelFrom, u, Rounding::Down) + " \u2013 ";
+        if (r.atPointHeight && r.atPointHeight->far)
+            noLevel += length(*r.atPointHeight->far, u, Rounding::Down);
+        else
+            noLevel += text(MountingText::Horizon);
+    }
+    rows.push_back({text(MountingText::NoLevelMet), noLevel, kNoLevelRow});
     return rows;
 }
 
 std::string steepFaceWarning(Language l, const MountingResults& r, const TextUnits& u) {
     if (r.status != MountingStatus::Ok || !r.steepFace) return {};
     return withValue(mountingText(l, MountingText::SteepFace), mountingAngle(r.angleDown, u.decimalSeparator),
-                     length(r.groundDistanceFor15, u), length(r.cameraHeightFor15, u));
+                     length(r.groundDistanceFor15, u, Rounding::Up), length(r.cameraHeightFor15, u, Rounding::Down));
 }
 
 } // namespace vistrane

@@ -83,12 +83,15 @@ std::string levelMet(const CameraResults& r, const CameraView& v) {
 struct Worked {
     const char* name;
     CameraInputs inputs;
-    const char* field;    // width x height
-    const char* density;  // horizontal | vertical
-    const char* level;    // the highest met
-    const char* validate; // its lens at this distance | greatest distance with the lens in use
-    const char* framing;  // the lens that frames the man as the main window does
-    const char* share;    // the man's share of the picture height
+    const char* field;   // width x height
+    const char* density; // horizontal | vertical
+    const char* level;   // the highest met
+    // Validate's lens at this distance | the greatest distance with the lens
+    // in use, each shown on its safe side: 500 x 40 m x pixel rounded up to
+    // a whole millimetre, lens / (500 x pixel) down to a tenth of a metre.
+    const char* validate;
+    const char* framing; // the lens that frames the man as the main window does
+    const char* share;   // the man's share of the picture height
 };
 void PrintTo(const Worked& w, std::ostream* os) { *os << w.name; }
 
@@ -114,38 +117,38 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WorkedCameras,
     ::testing::Values(
         // 16:9 at the 1/3" diagonal: 5.23 x 2.94 mm.
-        Worked{"wide_1_3", camera({1920, 1080}), "2.32M x 1.31M", "826.1 px/m | 826.1 px/m", "Validate", "54mm | 66.1M",
+        Worked{"wide_1_3", camera({1920, 1080}), "2.32M x 1.31M", "826.1 px/m | 826.1 px/m", "Validate", "55mm | 66.0M",
                "74mm", "122%"},
         // 4:3 is the main window's own shape: today's 675 px/m.
         Worked{"four_thirds_1_3", camera({1440, 1080}), "2.13M x 1.60M", "675.0 px/m | 675.0 px/m", "Validate",
                "67mm | 54.0M", "90mm", "100%"},
         Worked{"four_thirds_1_2", camera({2048, 1536}, {}, {}, scene(4.8f)), "2.13M x 1.60M", "960.0 px/m | 960.0 px/m",
-               "Validate", "62mm | 76.8M", "120mm", "100%"},
+               "Validate", "63mm | 76.8M", "120mm", "100%"},
         Worked{"wide_1_2", camera({1920, 1080}, {}, {}, scene(4.8f)), "2.32M x 1.31M", "826.1 px/m | 826.1 px/m",
-               "Validate", "73mm | 66.1M", "98mm", "122%"},
+               "Validate", "73mm | 66.0M", "98mm", "122%"},
         // The true 1/4" is 2.4 mm high, not the main window's 2.7 mm.
         Worked{"four_thirds_1_4", camera({1440, 1080}, {}, {}, scene(2.7f)), "1.90M x 1.42M", "759.4 px/m | 759.4 px/m",
-               "Validate", "44mm | 60.8M", "60mm", "113%"},
+               "Validate", "45mm | 60.7M", "60mm", "113%"},
         Worked{"wide_1_4", camera({1920, 1080}, {}, {}, scene(2.7f)), "2.07M x 1.16M", "929.4 px/m | 929.4 px/m",
-               "Validate", "36mm | 74.3M", "49mm", "138%"},
+               "Validate", "37mm | 74.3M", "49mm", "138%"},
         // The D1 pictures are 4:3 with pixels that are not square.
         Worked{"d1_720x576", camera({720, 576}), "2.13M x 1.60M", "337.5 px/m | 360.0 px/m", "Characterise",
-               "133mm | 27.0M", "90mm", "100%"},
+               "134mm | 27.0M", "90mm", "100%"},
         Worked{"d1_704x576", camera({704, 576}), "2.13M x 1.60M", "330.0 px/m | 360.0 px/m", "Characterise",
-               "136mm | 26.4M", "90mm", "100%"},
+               "137mm | 26.4M", "90mm", "100%"},
         Worked{"d1_720x480", camera({720, 480}), "2.13M x 1.60M", "337.5 px/m | 300.0 px/m", "Characterise",
                "150mm | 24.0M", "90mm", "100%"},
         // 1/2.8" (5.57 x 3.13 mm, 6.39 mm diagonal) with 8 MP and a 12 mm lens.
         Worked{"format_1_28", camera({3840, 2160}, format(Sensor::Type1_28), focal(12)), "18.56M x 10.44M",
-               "206.9 px/m | 206.9 px/m", "Perceive", "29mm | 16.5M", "78mm", "15%"},
+               "206.9 px/m | 206.9 px/m", "Perceive", "30mm | 16.5M", "78mm", "15%"},
         // The picture fills the area given: its pixels are a hair from square.
         Worked{"custom_area", camera({1920, 1080}, custom(5.57, 3.13)), "2.48M x 1.39M", "775.6 px/m | 776.4 px/m",
-               "Validate", "58mm | 62.0M", "78mm", "115%"},
+               "Validate", "59mm | 62.0M", "78mm", "115%"},
         Worked{"pitch_2_9", camera({1920, 1080}, pitch(2.9), focal(8)), "27.84M x 15.66M", "69.0 px/m | 69.0 px/m",
                "Outline", "58mm | 5.5M", "78mm", "10%"},
         // 90 degrees across: 80 m wide at 40 m, whatever the sensor.
         Worked{"datasheet_angle", camera({1920, 1080}, format(Sensor::Type1_28), angle(90)), "80.00M x 45.00M",
-               "24.0 px/m | 24.0 px/m", "Overview", "58mm | 1.9M", "78mm", "4%"}),
+               "24.0 px/m | 24.0 px/m", "Overview", "59mm | 1.9M", "78mm", "4%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Camera, TheWorkedExampleOfTheReadme) {
@@ -156,9 +159,14 @@ TEST(Camera, TheWorkedExampleOfTheReadme) {
         lens.push_back(t.levelLens[static_cast<std::size_t>(i)]);
         distance.push_back(t.views[0].greatestDistance[static_cast<std::size_t>(i)]);
     }
-    EXPECT_EQ(lens, (std::vector<std::string>{"2.2mm", "4.4mm", "8.7mm", "14mm", "27mm", "54mm", "163mm"}));
+    // Pixel 6 / 2202.9 = 2.7237 um. Lens = level x 40 m x pixel, rounded up:
+    // 2.179 -> 2.2, 4.358 -> 4.4, 8.716 -> 8.8, 13.62 -> 14, 27.24 -> 28,
+    // 54.47 -> 55, 163.4 -> 164 (54 would give 495.7 px/m). Greatest
+    // distance = 90 / (level x pixel), rounded down: 1652.18, 826.09,
+    // 413.05, 264.35, 132.17, 66.09, 22.03.
+    EXPECT_EQ(lens, (std::vector<std::string>{"2.2mm", "4.4mm", "8.8mm", "14mm", "28mm", "55mm", "164mm"}));
     EXPECT_EQ(distance,
-              (std::vector<std::string>{"1652.2M", "826.1M", "413.0M", "264.3M", "132.2M", "66.1M", "22.0M"}));
+              (std::vector<std::string>{"1652.1M", "826.0M", "413.0M", "264.3M", "132.1M", "66.0M", "22.0M"}));
     EXPECT_EQ(t.views[0].focalLength, "90mm");
     EXPECT_EQ(t.sensorWidth + " " + t.sensorHeight, "5.23mm 2.94mm");
     EXPECT_EQ(t.pixelWidth, "2.72µm");
@@ -166,7 +174,8 @@ TEST(Camera, TheWorkedExampleOfTheReadme) {
     // Whole metres with Extended Range, and feet.
     EXPECT_EQ(formatCamera(r, {true, true, "."}).views[0].greatestDistance[kValidate], "66M");
     const CameraTexts feet = formatCamera(r, {false, false, ","});
-    EXPECT_EQ(feet.views[0].greatestDistance[kValidate], "217ft");
+    // 66.087 m x 3.28 = 216.77 ft: 217 ft would be too far.
+    EXPECT_EQ(feet.views[0].greatestDistance[kValidate], "216ft");
     EXPECT_EQ(feet.views[0].horizontalDensity, "251,9 px/ft");
     EXPECT_EQ(feet.views[0].fieldWidth, "7,62ft");
 }
@@ -265,7 +274,9 @@ TEST(Camera, VarifocalShowsBothEnds) {
     EXPECT_EQ(t.views[0].focalLength + " " + t.views[1].focalLength, "2.8mm 12mm");
     EXPECT_EQ(t.views[0].horizontalDensity + " " + t.views[1].horizontalDensity, "24.1 px/m 103.4 px/m");
     EXPECT_EQ(levelMet(r, r.views[0]) + " " + levelMet(r, r.views[1]), "Overview Discern");
-    EXPECT_EQ(t.views[0].greatestDistance[kValidate] + " " + t.views[1].greatestDistance[kValidate], "1.9M 8.3M");
+    // Pixel 6.39 / 2202.9 = 2.9007 um: 2.8 / (500 x pixel) = 1.93 m and
+    // 12 / (500 x pixel) = 8.274 m, rounded down.
+    EXPECT_EQ(t.views[0].greatestDistance[kValidate] + " " + t.views[1].greatestDistance[kValidate], "1.9M 8.2M");
 }
 
 TEST(Camera, TheMainWindowsLensBeforeItsRounding) {
@@ -288,7 +299,8 @@ TEST(Camera, OutOfRangeLensesAreMarked) {
     const CameraTexts t = formatCamera(r, {true, true, "."});
     EXPECT_EQ(t.views[0].focalLength, "Out of Range");
     EXPECT_EQ(t.framingLens, "2758mm");
-    EXPECT_EQ(t.levelLens[0], "272mm");
+    // 20 x 5000 x 2.7237 um = 272.4 mm, rounded up.
+    EXPECT_EQ(t.levelLens[0], "273mm");
     EXPECT_EQ(t.levelLens[kValidate], "Out of Range");
     // A focal length of 12.5 mm for a level rounds half to even, as the window does.
     EXPECT_EQ(roundedFocalLength(12.5).focalLength, 12.0f);
