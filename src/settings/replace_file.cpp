@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -224,7 +225,12 @@ std::optional<FileFailure> checkReplaceable(const std::string& path) {
         return fileFailure("look at", target, errno);
     }
     // Renaming into the directory needs the right to write and search it.
-    if (access(parentOf(target).c_str(), W_OK | X_OK) != 0) return fileFailure("write", target, errno);
+    const std::string directory = parentOf(target);
+    if (access(directory.c_str(), W_OK | X_OK) != 0) return fileFailure("write", target, errno);
+    // A file system with no block left for this user takes no file at all:
+    // said now rather than after the work of making one.
+    struct statvfs space {};
+    if (statvfs(directory.c_str(), &space) == 0 && space.f_bavail == 0) return fileFailure("write", target, ENOSPC);
     return std::nullopt;
 }
 

@@ -58,8 +58,9 @@ inline constexpr int kNotRegularFile = -1;
 std::optional<std::string> notARegularFile(mode_t mode);
 
 // Whether a file written to `path` could replace what is there: the name
-// leads to a regular file or to nothing yet, in a directory that exists
-// and may be written. It changes nothing; the write itself checks again.
+// leads to a regular file or to nothing yet, in a directory that exists,
+// may be written and has space left. It changes nothing; the write itself
+// checks every step again.
 [[nodiscard]] std::optional<FileFailure> checkReplaceable(const std::string& path);
 
 // A file written piece by piece that appears whole or not at all, for

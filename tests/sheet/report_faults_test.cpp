@@ -129,6 +129,7 @@ private slots:
     void aCompanionThatDoesNotWriteIsNoSuccess_data();
     void aCompanionThatDoesNotWriteIsNoSuccess();
     void leftoversOfAnEndedReportGo();
+    void aFullDiskIsReportedWithItsCause_data();
     void aFullDiskIsReportedWithItsCause();
 };
 
@@ -336,10 +337,22 @@ void ReportFaultsTest::leftoversOfAnEndedReportGo() {
     QCOMPARE(entries(dir.path()), QList<QByteArray>{QByteArray("old.pdf")});
 }
 
-// A disk that fills half-way: the cause is named, nothing is left, and
-// the pages after the first failed write are not drawn. Needs a small file
-// system of its own, mounted in a mount namespace: root only.
+void ReportFaultsTest::aFullDiskIsReportedWithItsCause_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("message");
+    // The companion meets the full disk at a page and names it.
+    QTest::newRow("fills half-way") << QString() << "vistrane-sheet: cannot write";
+    // Nothing is computed for a disk that is already full.
+    QTest::newRow("full before it starts") << QStringLiteral("dd if=/dev/zero of=\"$1/filler\" bs=64k 2>/dev/null; ")
+                                           << "vistrane-calc: cannot write the report";
+}
+
+// A disk that fills: the cause is named, nothing is left, and the pages
+// after the first failed write are not drawn. Needs a small file system of
+// its own, mounted in a mount namespace: root only.
 void ReportFaultsTest::aFullDiskIsReportedWithItsCause() {
+    QFETCH(QString, before);
+    QFETCH(QString, message);
     if (geteuid() != 0) QSKIP("mounting a small file system needs root");
     QTemporaryDir dir;
     const QString mount = dir.filePath(QStringLiteral("small"));
@@ -348,14 +361,14 @@ void ReportFaultsTest::aFullDiskIsReportedWithItsCause() {
     QVERIFY(rows.open(QIODevice::WriteOnly));
     rows.write(batchRows(200));
     rows.close();
-    const QString script =
-        QStringLiteral("mount -t tmpfs -o size=512k tmpfs \"$1\" || exit 99; \"$0\" -b --report \"$1/s.pdf\" < \"$2\"; "
-                       "status=$?; ls -A \"$1\"; exit $status");
+    const QString script = QStringLiteral("mount -t tmpfs -o size=512k tmpfs \"$1\" || exit 99; ") + before
+                           + QStringLiteral("\"$0\" -b --report \"$1/s.pdf\" < \"$2\"; "
+                                            "status=$?; rm -f \"$1/filler\"; ls -A \"$1\"; exit $status");
     const Run r = run(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
                                                   script, calc(), mount, rows.fileName()});
     if (r.status == 99 || r.err.contains(QStringLiteral("unshare:"))) QSKIP("no mount namespace here");
     QCOMPARE(r.status, 3);
-    QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+    QVERIFY2(r.err.startsWith(message) && r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
     QCOMPARE(r.out, QByteArray()); // ls found nothing left in the small file system
 }
 
