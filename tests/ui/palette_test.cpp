@@ -3,7 +3,15 @@
 // light plate on a dark palette only, and link text stands out from either.
 #include "main_window_fixture.h"
 
+#include "ui/density/levels_panel.h"
+#include "ui/density/mounting_panel.h"
 #include "ui/widgets/colours.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHash>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include <QtTest>
 
@@ -33,6 +41,31 @@ double bestContrast(const QImage& image, const QColor& background) {
     return best;
 }
 
+// The colour most of the area has: what the text stands on.
+QColor background(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> count;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++count[image.pixel(x, y)];
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > best) std::tie(most, best) = std::pair(it.key(), it.value());
+    return QColor::fromRgb(most);
+}
+
+// The contrast of the text drawn in `area` of `image` with what it stands
+// on, as measured on the pixels: the text's stems reach its full colour.
+double textContrast(const QImage& image, const QRect& area) {
+    return bestContrast(image.copy(area), background(image, area));
+}
+
+// Puts the desktop's palette back after a test that changed it.
+struct DesktopPalette {
+    QPalette saved = QApplication::palette();
+    ~DesktopPalette() { QApplication::setPalette(saved); }
+};
+
 } // namespace
 
 class PaletteTest : public QObject {
@@ -42,6 +75,8 @@ private slots:
     void picturesAndLinks();
     void legibleColours_data();
     void legibleColours();
+    void densityTextsStandOut_data();
+    void densityTextsStandOut();
 };
 
 void PaletteTest::picturesAndLinks_data() {
@@ -81,6 +116,56 @@ void PaletteTest::legibleColours() {
     const QColor legible = ui::legibleOn(colour, background);
     QVERIFY(ui::contrastRatio(legible, background) >= 4.5);
     if (ui::contrastRatio(colour, background) >= 4.5) QCOMPARE(legible, colour);
+}
+
+void PaletteTest::densityTextsStandOut_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("page");
+    QTest::newRow("light levels") << false << 0;
+    QTest::newRow("light mounting") << false << 1;
+    QTest::newRow("dark levels") << true << 0;
+    QTest::newRow("dark mounting") << true << 1;
+}
+
+// Every text of the Pixel Density window's views, the rows of its tables
+// (plain, alternate and selected) and the warning among them, stands out
+// from what it is drawn on by at least 4.5 : 1 on the desktop's palette.
+void PaletteTest::densityTextsStandOut() {
+    QFETCH(bool, dark);
+    QFETCH(int, page);
+    DesktopPalette restore;
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = f.openDensityWindow();
+    w.viewTabs()->setCurrentIndex(page);
+    // 4 m high, a face 5 m away on the ground: seen from too steep above.
+    ui::MountingPanel& m = *w.mounting();
+    m.cameraHeightBox()->setValue(4);
+    m.distanceList()->setCurrentIndex(1);
+    m.groundDistanceBox()->setValue(5);
+    QVERIFY(!m.warning()->isHidden());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    QStringList faults;
+    const auto check = [&](const QString& what, const QImage& image, const QRect& area) {
+        const double ratio = textContrast(image, area);
+        if (ratio < 4.5) faults << QStringLiteral("%1: %2 : 1").arg(what).arg(ratio, 0, 'f', 2);
+    };
+    for (auto* table : w.viewTabs()->currentWidget()->findChildren<QTreeWidget*>()) {
+        QVERIFY(table->topLevelItemCount() >= 3);
+        table->setCurrentItem(table->topLevelItem(1));
+        const QImage rows = table->viewport()->grab().toImage();
+        for (int i = 0; i < table->topLevelItemCount(); ++i) {
+            const QRect row = table->visualItemRect(table->topLevelItem(i)) & table->viewport()->rect();
+            if (!row.isEmpty()) check(QStringLiteral("%1 row %2").arg(table->objectName()).arg(i), rows, row);
+        }
+    }
+    for (auto* label : w.viewTabs()->currentWidget()->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            check(label->text().left(30), label->grab().toImage(), label->rect());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(PaletteTest)

@@ -2,6 +2,7 @@
 #include "ui/density/levels_panel.h"
 
 #include "core/texts/density_texts.h"
+#include "ui/widgets/colours.h"
 #include "ui/widgets/utf8.h"
 
 #include <QComboBox>
@@ -29,6 +30,7 @@ LevelsPanel::LevelsPanel(DensityStandard standard) {
     table_->setRootIsDecorated(false);
     table_->setUniformRowHeights(true);
     table_->setAlternatingRowColors(true);
+    keepRowsLegible(table_);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->header()->setStretchLastSection(false);

@@ -6,6 +6,7 @@
 #include "pictures/mounting_view_texts.h"
 #include "ui/density/mounting_drawing.h"
 #include "ui/handler_boundary.h"
+#include "ui/widgets/colours.h"
 #include "ui/widgets/utf8.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ void MountingPanel::createControls() {
     warning_->setObjectName(QStringLiteral("SteepFace"));
     warning_->setWordWrap(true);
     warning_->setTextFormat(Qt::PlainText);
-    warning_->setStyleSheet(QStringLiteral("color: #B01E1E"));
+    keepTextIn(warning_, QColor(0xB0, 0x1E, 0x1E));
     warning_->hide();
 
     figures_ = new QTreeWidget;
@@ -98,6 +99,7 @@ void MountingPanel::createControls() {
     figures_->setRootIsDecorated(false);
     figures_->setUniformRowHeights(true);
     figures_->setAlternatingRowColors(true);
+    keepRowsLegible(figures_);
     figures_->setSelectionMode(QAbstractItemView::SingleSelection);
     figures_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A few rows at the least, so that the window fits a low screen; where
