@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A second window opens beside the main window where the screen has room,
-// else over it, and always whole on the screen's free area: never larger
+// right then left, else above or below it, else over it, and always whole on the screen's free area: never larger
 // than it, on a low screen such as 1366 x 768 with a panel.
 #include "ui/widgets/window_placement.h"
 
@@ -33,6 +33,18 @@ void WindowPlacementTest::placed_data() {
         << QRect(0, 38, 550, 480) << QSize(934, 778) << QSize(780, 200) << low << QRect(557, 38, 809, 730);
     QTest::newRow("over the main window where even the narrowest is too wide beside it")
         << QRect(0, 38, 550, 480) << QSize(934, 778) << QSize(800, 200) << low << QRect(32, 38, 950, 730);
+    // Worked by hand: 8 px borders and a 40 px title bar make 16 x 48 of frame;
+    // 7 free pixels between the two frames.
+    QTest::newRow("right before left where both have room")
+        << QRect(850, 100, 200, 300) << QSize(790, 778) << QSize(670, 670) << wide << QRect(1057, 100, 806, 826);
+    QTest::newRow("left, where the main window fills the right of a wide screen")
+        << QRect(1370, 100, 550, 480) << QSize(790, 778) << QSize(670, 670) << wide << QRect(557, 100, 806, 826);
+    QTest::newRow("left, narrowed to the room there and moved up to stay whole")
+        << QRect(700, 100, 550, 480) << QSize(790, 778) << QSize(670, 670) << low << QRect(0, 38, 693, 730);
+    QTest::newRow("above a main window as wide as the screen")
+        << QRect(0, 560, 1920, 480) << QSize(790, 778) << QSize(670, 400) << wide << QRect(0, 0, 806, 553);
+    QTest::newRow("below a main window as wide as the screen")
+        << QRect(0, 0, 1920, 400) << QSize(790, 778) << QSize(670, 400) << wide << QRect(0, 407, 806, 633);
     QTest::newRow("larger than the screen: its title bar stays in reach")
         << QRect(0, 0, 550, 480) << QSize(790, 778) << QSize(670, 670) << QRect(0, 0, 1024, 600)
         << QRect(32, 0, 806, 718);

@@ -26,13 +26,33 @@ QMargins frameAround(const QWidget& window) {
 
 QRect placeBeside(const QRect& mainFrame, QSize wanted, QSize minimum, const QMargins& frame, const QRect& available) {
     const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
-    QSize client = wanted.boundedTo(available.size() - decoration).expandedTo(minimum);
-    const QPoint beside = mainFrame.topRight() + QPoint(kGap, 0);
-    const int roomBeside = available.right() + 1 - beside.x() - decoration.width();
+    const QSize client = wanted.boundedTo(available.size() - decoration).expandedTo(minimum);
+    // The room on each side of the main window, for the client area.
+    const int rightStart = mainFrame.right() + kGap;
+    const int leftEnd = mainFrame.left() - kGap;
+    const int belowStart = mainFrame.bottom() + kGap;
+    const int aboveEnd = mainFrame.top() - kGap;
+    const int roomRight = available.right() + 1 - rightStart - decoration.width();
+    const int roomLeft = leftEnd + 1 - available.left() - decoration.width();
+    const int roomBelow = available.bottom() + 1 - belowStart - decoration.height();
+    const int roomAbove = aboveEnd + 1 - available.top() - decoration.height();
     QRect placed;
-    if (roomBeside >= minimum.width()) {
-        client.setWidth(std::min(client.width(), roomBeside));
-        placed = QRect(beside, client + decoration);
+    // Beside it, right then left, where the main window stays in sight whole;
+    // then above or below it; only where none has room, over it.
+    if (roomRight >= minimum.width()) {
+        placed = QRect(QPoint(rightStart, mainFrame.top()),
+                       QSize(std::min(client.width(), roomRight), client.height()) + decoration);
+    } else if (roomLeft >= minimum.width()) {
+        placed =
+            QRect(QPoint(0, mainFrame.top()), QSize(std::min(client.width(), roomLeft), client.height()) + decoration);
+        placed.moveRight(leftEnd);
+    } else if (roomAbove >= minimum.height()) {
+        placed = QRect(QPoint(mainFrame.left(), 0),
+                       QSize(client.width(), std::min(client.height(), roomAbove)) + decoration);
+        placed.moveBottom(aboveEnd);
+    } else if (roomBelow >= minimum.height()) {
+        placed = QRect(QPoint(mainFrame.left(), belowStart),
+                       QSize(client.width(), std::min(client.height(), roomBelow)) + decoration);
     } else {
         placed = QRect(mainFrame.topLeft() + QPoint(kOffset, kOffset), client + decoration);
     }

@@ -15,8 +15,9 @@ QMargins frameAround(const QWidget& window);
 
 // Where a second window opens, as a frame on the screen: beside the main
 // window's frame where the screen's free area has room for it at no less
-// than `minimum`, else over the main window a little down and to the right.
-// Its client area is `wanted`, made no larger than the free area (beside the
+// than `minimum`, on its right or else on its left; else above or below it;
+// else over the main window a little down and to the right. Its client area
+// is `wanted`, made no larger than the free area (beside, above or below the
 // main window: than the room there) allows and no smaller than `minimum`;
 // the frame is kept on the free area, its top-left first where it cannot
 // all be.
