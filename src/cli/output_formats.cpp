@@ -398,6 +398,10 @@ constexpr std::tuple kColumns = {
                if (!m.steepFace) return c.none();
                c.text(steepFaceWarning(Language::English, m, units(r)));
            })},
+    // The distance every figure of the camera at the target is worked out
+    // at: the line of sight to the point.
+    Column{Section::Mounting, "figures_distance_m", "figures_distance_m",
+           mounted([](auto& c, const SceneResults& r, const MountingResults&) { c.number(r.figuresDistance); })},
 };
 
 // The columns of each level: in JSON an object of the density's "levels",
@@ -560,6 +564,16 @@ void appendText(std::string& out, const SceneResults& r) {
     if (c.lens == LensKind::MainWindow) lens += " (the main window's)";
     if (c.lens == LensKind::Angle) lens += " (equivalent)";
     appendLine(out, "Lens in use", lens);
+    // With the distance on the ground every figure at the target is at the
+    // line of sight, not at -d: say so where the figures start.
+    if (r.lineOfSightFromGround)
+        appendLine(out,
+                   "Density at " + mountingLength(r.figuresDistance, r.lens.metric, kSeparator) + " (line of sight)",
+                   ends([&](const CameraViewTexts&, const CameraView& view) {
+                       std::string density;
+                       appendDensity(density, view.density(), units(r));
+                       return density;
+                   }));
     appendLine(out, "Camera field",
                ends([](const CameraViewTexts& v, const CameraView&) { return v.fieldWidth + " x " + v.fieldHeight; }));
     appendLine(out, "Angle of view", ends([](const CameraViewTexts& v, const CameraView&) {

@@ -26,9 +26,15 @@ CameraInputs cameraInputs(const Scene& s, Single zoom) {
     return in;
 }
 
+// Where the scene's camera hangs, when it has a height.
+std::optional<MountingInputs> placeOf(const Scene& s) {
+    if (!s.cameraHeight) return std::nullopt;
+    return mountingInputs(s);
+}
+
 // Whether the level is met at this zoom, by the very calculation that shows it.
 bool meetsLevel(const Scene& s, int levelIndex, Single zoom) {
-    return calculateCamera(cameraInputs(s, zoom)).views[0].meets(levelIndex);
+    return calculateScene(cameraInputs(s, zoom), placeOf(s)).camera.views[0].meets(levelIndex);
 }
 
 // A number in a message: the single it is held as, in the fewest digits
@@ -38,16 +44,6 @@ std::string messageNumber(double value) {
     const auto end =
         std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<float>(value), std::chars_format::fixed).ptr;
     return std::string(buf.data(), end);
-}
-
-// The scene's mounting with its camera, as the Pixel Density window's panel
-// takes it: the lens in use (a varifocal lens's wide end) at the main
-// window's distance.
-MountingInputs cameraMounting(const Scene& s, const SceneResults& r) {
-    MountingInputs in = mountingInputs(s);
-    takeCamera(in, r.camera.views[0], double{r.lens.distance});
-    in.standard = r.camera.standard;
-    return in;
 }
 
 } // namespace
@@ -64,10 +60,13 @@ Single sceneZoom(const Scene& s, int levelIndex) {
     // level's zoom is its density x code x pixel / sensor height. Its single
     // may fall a hair short of the level, and the one below may still meet
     // it: step to the smallest single zoom that meets it.
+    // The density is worked out at the scene's own distance, which a
+    // distance on the ground makes longer than the main window's.
     const CameraInputs at = cameraInputs(s, 1.0f);
     const double pixel = sensorArea(s.sensor, s.resolution, at.scene.sensorHeight).largerPixelSide();
+    const double farther = figuresDistance(at, placeOf(s)) / double{at.scene.distance};
     const double exact = double{static_cast<Single>(s.targetSize)}
-                         * densityLevels(s.standard)[static_cast<size_t>(levelIndex)].pixelsPerMetre * pixel
+                         * densityLevels(s.standard)[static_cast<size_t>(levelIndex)].pixelsPerMetre * pixel * farther
                          / double{at.scene.sensorHeight};
     Single zoom = storeSingle(exact);
     constexpr int kMaxSteps = 64; // a few steps settle it; this only bounds a fault
@@ -89,16 +88,19 @@ void computeScene(const Scene& s, int levelIndex, SceneResults& out) {
     out.lens = out.cameraInputs.scene;
     out.results = calculateLensWithoutPicture(out.lens);
     if (!out.results.outOfRange) out.texts = formatResults(out.lens, out.results, ".");
-    out.camera = calculateCamera(out.cameraInputs);
-    out.mounting.reset();
-    if (s.cameraHeight) out.mounting = calculateMounting(cameraMounting(s, out));
+    SceneFigures scene = calculateScene(out.cameraInputs, placeOf(s));
+    out.camera = scene.camera;
+    out.figuresDistance = scene.distance;
+    out.lineOfSightFromGround = scene.lineOfSightFromGround;
+    out.mountingInputs = scene.mountingInputs;
+    out.mounting = scene.mounting;
 }
 
 std::optional<FieldProblem> mountingFault(const Scene& s, const SceneResults& r) {
     if (!r.mounting || r.mounting->status == MountingStatus::Ok) return std::nullopt;
     if (const std::string problem = mountingDistanceProblem(s); !problem.empty())
         return FieldProblem{Field::Height, problem};
-    const MountingInputs in = cameraMounting(s, r);
+    const MountingInputs& in = *r.mountingInputs;
     const auto input = inputOutOfRange(in);
     if (!input) return FieldProblem{Field::Height, "the mounting cannot be worked out"};
     const auto range = [](ValueRange limits, std::string_view unit) {

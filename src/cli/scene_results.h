@@ -9,6 +9,7 @@
 #include "core/calc/lens_calculation.h"
 #include "core/calc/mounting.h"
 #include "core/calc/result_texts.h"
+#include "core/calc/scene.h"
 
 #include <optional>
 #include <string>
@@ -20,8 +21,13 @@ struct SceneResults {
     LensResults results;
     ResultTexts texts; // only when the focal length is in range
     CameraInputs cameraInputs;
-    CameraResults camera;
-    std::optional<MountingResults> mounting; // with a camera height only
+    CameraResults camera; // at figuresDistance
+    // The distance of the camera's figures at the target, metres: the line
+    // of sight when the distance is given on the ground, else -d.
+    double figuresDistance = 0;
+    bool lineOfSightFromGround = false;
+    std::optional<MountingInputs> mountingInputs; // with a camera height only
+    std::optional<MountingResults> mounting;
 
     Resolution resolution() const { return cameraInputs.resolution; }
     DensityStandard standard() const { return camera.standard; }

@@ -40,9 +40,9 @@ QFont drawingFont(int points) {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-SheetBlock viewsBlock(const MountingInputs& mounting, const LensInputs& scene, Language language) {
-    auto results = std::make_shared<const MountingResults>(calculateMounting(mounting));
-    if (results->status != MountingStatus::Ok) return {};
+SheetBlock viewsBlock(const std::optional<MountingResults>& mounting, const LensInputs& scene, Language language) {
+    if (!mounting || mounting->status != MountingStatus::Ok) return {};
+    auto results = std::make_shared<const MountingResults>(*mounting);
     auto texts = std::make_shared<const pictures::MountingViewTexts>(
         pictures::mountingViewTexts(language, *results, scene.metric, QStringLiteral(".")));
     return {kViewsHeight, [results, texts](QPainter& painter, const QRectF& area) {
@@ -114,16 +114,21 @@ SheetBlock previewsBlock(const CameraInputs& inputs, const CameraResults& result
 
 } // namespace
 
+SheetBlocks sheetBlocks(const SceneFigures& scene, Language language) {
+    return {viewsBlock(scene.mounting, scene.inputs.scene, language),
+            previewsBlock(scene.inputs, scene.camera, language)};
+}
+
 SheetBlocks sheetBlocks(const CameraInputs& inputs, const MountingInputs& mounting, Language language) {
-    const CameraResults results = calculateCamera(inputs);
-    return {viewsBlock(mounting, inputs.scene, language), previewsBlock(inputs, results, language)};
+    return {viewsBlock(calculateMounting(mounting), inputs.scene, language),
+            previewsBlock(inputs, calculateCamera(inputs), language)};
 }
 
 SheetDrawing cameraSheet(const CameraInputs& inputs, const MountingInputs& place, Language language,
                          const QString& date) {
-    const MountingInputs mounting = sheetMounting(inputs, calculateCamera(inputs), place);
-    auto sheet = std::make_shared<const DesignSheet>(makeDesignSheet(inputs, mounting, language, date.toStdString()));
-    auto blocks = std::make_shared<const SheetBlocks>(sheetBlocks(inputs, mounting, language));
+    const SceneFigures scene = calculateScene(inputs, sheetPlace(inputs, place));
+    auto sheet = std::make_shared<const DesignSheet>(makeDesignSheet(scene, language, date.toStdString()));
+    auto blocks = std::make_shared<const SheetBlocks>(sheetBlocks(scene, language));
     return [sheet, blocks](QPainter& painter, QSizeF page) { paintDesignSheet(painter, page, *sheet, *blocks); };
 }
 

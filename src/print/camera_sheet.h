@@ -8,18 +8,23 @@
 
 #include "core/calc/camera.h"
 #include "core/calc/mounting.h"
+#include "core/calc/scene.h"
 #include "core/texts/language.h"
 
 #include <QString>
 
 namespace vistrane {
 
-// The drawings of the sheet for this camera hung as `mounting` says: the
-// side and plan views, and the previews at the camera's own pixels.
+// The drawings of the sheet of one scene: the side and plan views of its
+// mounting, and the previews at the camera's own pixels at the scene's
+// distance. Nothing is worked out again.
+SheetBlocks sheetBlocks(const SceneFigures& scene, Language language);
+// The same for this camera hung as `mounting` (its camera part filled in),
+// the camera's figures at the main window's distance.
 SheetBlocks sheetBlocks(const CameraInputs& inputs, const MountingInputs& mounting, Language language);
 
-// The whole sheet of the camera hung at `place` (sheetMounting); raises
-// RuntimeError only where calculateCamera would.
+// The whole sheet of the camera hung at `place` (sheetPlace), from the one
+// calculateScene; raises RuntimeError only where calculateCamera would.
 SheetDrawing cameraSheet(const CameraInputs& inputs, const MountingInputs& place, Language language,
                          const QString& date);
 

@@ -73,6 +73,7 @@ class ReportTest : public QObject {
 private slots:
     void figuresAreTheJsonOnes_data();
     void figuresAreTheJsonOnes();
+    void theTrialsFaceAtItsLineOfSight();
     void aPageForEveryBatchRow();
     void withoutTheSheetCommand();
     void badArguments();
@@ -87,6 +88,28 @@ void ReportTest::figuresAreTheJsonOnes_data() {
         << QStringList{"-d", "250", "-t", "building", "--pixel-pitch", "2.0", "-r", "2592x1944", "--hfov", "90", "-x"};
     QTest::newRow("a level's zoom, D1 picture") << QStringList{"-d", "12", "-l", "Identify", "-r", "720x576"};
     QTest::newRow("main window out of range") << QStringList{"-d", "90000", "-z", "2000"};
+    QTest::newRow("distance on the ground")
+        << QStringList{"-d", "6", "-s", "1/2.8", "--focal-length", "9", "--height", "4", "--ground-distance", "6"};
+}
+
+// Camera 4 m high, a face 1.6 m high 6 m away on the ground, 1/2.8" 1920 x
+// 1080, 9 mm: the line of sight sqrt(6^2 + 2.4^2) = 6.4622 m, a pixel
+// 5.5687 mm / 1920 = 2.9003 um, so 9 / (6.4622 m x 2.9003 um) = 480.19 px/m,
+// Characterise; the sheet says at which distance.
+void ReportTest::theTrialsFaceAtItsLineOfSight() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run r = run(calc(), {"-d", "6", "-s", "1/2.8", "-r", "1920x1080", "--focal-length", "9", "--height", "4",
+                               "--target-height", "1.6", "--ground-distance", "6", "--report", pdf});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    const QString page = tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QStringList& parts : QList<QStringList>{{"Figures at:", "6.46M (Line of sight)"},
+                                                       {"Horizontal density:", "480.2 px/m"},
+                                                       {"Vertical density:", "480.2 px/m"},
+                                                       {"Level met, IEC 62676-4:2025:", "Characterise"},
+                                                       {"Validate", "500.0 px/m", "9.4mm"}})
+        QVERIFY2(onOneLine(page, parts), qPrintable(parts.join(QStringLiteral(" ... ")) + " not in:\n" + page));
+    QVERIFY2(!page.contains(QStringLiteral("517.2")), qPrintable(page));
 }
 
 void ReportTest::figuresAreTheJsonOnes() {

@@ -8,6 +8,7 @@
 #include "core/calc/camera_texts.h"
 #include "core/calc/controls.h"
 #include "core/calc/lens_calculation.h"
+#include "core/calc/mounting_figures.h"
 #include "core/calc/number_format.h"
 #include "core/calc/result_texts.h"
 
@@ -82,8 +83,7 @@ std::string levelMetName(int levelMet, DensityStandard standard, Language l) {
 }
 
 // "4.00M, face 1.60M, tilt 20.5°", or why there is no mounting to show.
-std::string mountingLine(const MountingInputs& m, const LensInputs& scene, Language l) {
-    const MountingResults r = calculateMounting(m);
+std::string mountingLine(const MountingResults& r, const LensInputs& scene, Language l) {
     if (r.status == MountingStatus::LineOfSightTooShort) return str(mountingText(l, MountingText::LineOfSightTooShort));
     if (r.status != MountingStatus::Ok) return str(mountingText(l, MountingText::OutOfRange));
     std::string out;
@@ -110,12 +110,29 @@ MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& re
     return m;
 }
 
+MountingInputs sheetPlace(const CameraInputs& inputs, const MountingInputs& place) {
+    MountingInputs m = place;
+    if (m.distanceKind == DistanceKind::LineOfSight) m.distance = inputs.scene.distance;
+    return m;
+}
+
 DesignSheet makeDesignSheet(const CameraInputs& in, const MountingInputs& mounting, Language l, std::string_view date) {
+    SceneFigures figures;
+    figures.inputs = in;
+    figures.distance = in.scene.distance;
+    figures.camera = calculateCamera(in);
+    figures.mountingInputs = mounting;
+    figures.mounting = calculateMounting(mounting);
+    return makeDesignSheet(figures, l, date);
+}
+
+DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string_view date) {
     const auto s = [&](SheetText which) { return str(sheetText(l, which)); };
     const auto d = [&](DensityText which) { return plain(densityText(l, which)); };
+    const CameraInputs& in = figures.inputs;
     const LensInputs& scene = in.scene;
     const TextUnits units = unitsOf(scene);
-    const CameraResults camera = calculateCamera(in);
+    const CameraResults& camera = figures.camera;
     const CameraTexts ct = formatCamera(camera, units);
 
     DesignSheet sheet;
@@ -130,7 +147,8 @@ DesignSheet makeDesignSheet(const CameraInputs& in, const MountingInputs& mounti
         {s(SheetText::Resolution), resolutionKey(in.resolution)},
         {s(SheetText::Lens), lensText(in, camera, ct, l)},
         {s(SheetText::Standard), str(standardName(in.standard))},
-        {s(SheetText::Mounting), mountingLine(mounting, scene, l)},
+        {s(SheetText::Mounting),
+         figures.mounting ? mountingLine(*figures.mounting, scene, l) : str(mountingText(l, MountingText::OutOfRange))},
     };
 
     // The main window's own calculation, as vistrane-calc's "lens" texts.
@@ -153,6 +171,11 @@ DesignSheet makeDesignSheet(const CameraInputs& in, const MountingInputs& mounti
     // The camera at the target: both densities, and the level each edition
     // of the standard gives it.
     sheet.density.title = s(SheetText::Density);
+    if (figures.lineOfSightFromGround) {
+        std::string distance = mountingLength(figures.distance, scene.metric, kSeparator);
+        distance += " (" + str(mountingText(l, MountingText::LineOfSight)) + ")";
+        sheet.density.lines.push_back({s(SheetText::FiguresDistance), distance});
+    }
     const bool twoEnds = camera.viewCount > 1;
     for (int i = 0; i < camera.viewCount; ++i) {
         const CameraView& view = camera.views[static_cast<std::size_t>(i)];
@@ -177,11 +200,8 @@ DesignSheet makeDesignSheet(const CameraInputs& in, const MountingInputs& mounti
         if (view.targetCutOff()) share += " (" + d(DensityText::CutOff) + ")";
         lines.push_back({label(d(DensityText::TargetShare)), share});
         for (const DensityStandardRow& standard : kDensityStandards) {
-            CameraInputs other = in;
-            other.standard = standard.standard;
-            const int met = standard.standard == in.standard
-                                ? view.levelMet
-                                : calculateCamera(other).views[static_cast<std::size_t>(i)].levelMet;
+            const int met =
+                standard.standard == in.standard ? view.levelMet : highestLevelMet(view.density(), standard.levels);
             lines.push_back({label(s(SheetText::LevelMetIn) + " " + str(standard.name) + ":"),
                              levelMetName(met, standard.standard, l)});
         }
@@ -206,7 +226,7 @@ DesignSheet makeDesignSheet(const CameraInputs& in, const MountingInputs& mounti
 }
 
 DesignSheet makeDesignSheet(const CameraInputs& in, Language l, std::string_view date) {
-    return makeDesignSheet(in, sheetMounting(in, calculateCamera(in)), l, date);
+    return makeDesignSheet(calculateScene(in, sheetPlace(in)), l, date);
 }
 
 std::string sheetDocumentTitle(const CameraInputs& in, Language l) {

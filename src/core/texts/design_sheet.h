@@ -9,6 +9,7 @@
 
 #include "core/calc/camera.h"
 #include "core/calc/mounting.h"
+#include "core/calc/scene.h"
 
 #include <string>
 #include <vector>
@@ -55,7 +56,15 @@ struct DesignSheet {
 MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& results,
                              const MountingInputs& place = {});
 
-// `date` is written as it is ("2026-12-13"). Raises RuntimeError only where
+// Where the sheet's camera hangs, its own part: `place` with a line of
+// sight taken as the main window's distance.
+MountingInputs sheetPlace(const CameraInputs& inputs, const MountingInputs& place = {});
+
+// The sheet of one scene (calculateScene with a place): every figure is the
+// scene's, worked out once. `date` is written as it is ("2026-12-13").
+DesignSheet makeDesignSheet(const SceneFigures& scene, Language language, std::string_view date);
+// With a mounting whose camera part is filled in, the camera's figures at
+// the main window's distance. Raises RuntimeError only where
 // calculateCamera would.
 DesignSheet makeDesignSheet(const CameraInputs& inputs, const MountingInputs& mounting, Language language,
                             std::string_view date);

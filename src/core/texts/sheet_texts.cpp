@@ -46,6 +46,8 @@ constexpr auto kTexts = textTable<SheetText, kSheetTextCount>({
     {SheetText::Density,
      translations("Pixel density at the target", "Densité de pixels sur la cible", "Densidad de píxeles en el objetivo",
                   "Densità di pixel sul bersaglio", "Pixeldichte am Ziel", "Densidade de pixels no alvo")},
+    {SheetText::FiguresDistance,
+     translations("Figures at:", "Valeurs à :", "Cifras a:", "Valori a:", "Werte in:", "Valores a:")},
     {SheetText::LevelMetIn, translations("Level met,", "Niveau atteint,", "Nivel alcanzado,", "Livello raggiunto,",
                                          "Erreichte Stufe,", "Nível atingido,")},
     {SheetText::Views,

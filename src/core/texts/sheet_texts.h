@@ -33,7 +33,8 @@ enum class SheetText {
     FieldWidth,
     ManShare,
     Density,
-    LevelMetIn, // before a standard's name
+    FiguresDistance, // before the line of sight the figures are worked out at
+    LevelMetIn,      // before a standard's name
     Views,
     Previews,
     ShownReduced, // after the pixels of a preview with more than the page shows

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "scene.h"
+
+#include <cmath>
+
+namespace vistrane {
+namespace {
+
+// The line of sight to a point given on the ground, when the heights and
+// the distance are in their ranges and put the point apart from the camera.
+std::optional<double> groundLineOfSight(const std::optional<MountingInputs>& place) {
+    if (!place || place->distanceKind != DistanceKind::Ground) return std::nullopt;
+    if (!kMountingHeightRange.holds(place->cameraHeight) || !kMountingHeightRange.holds(place->pointHeight)
+        || !kGroundDistanceRange.holds(place->distance))
+        return std::nullopt;
+    const double lineOfSight = std::hypot(place->distance, place->cameraHeight - place->pointHeight);
+    // A point at the camera itself has no figures at the target.
+    if (!(lineOfSight >= kLineOfSightRange.minimum)) return std::nullopt;
+    return lineOfSight;
+}
+
+} // namespace
+
+double figuresDistance(const CameraInputs& in, const std::optional<MountingInputs>& place) {
+    return groundLineOfSight(place).value_or(double{in.scene.distance});
+}
+
+SceneFigures calculateScene(const CameraInputs& in, const std::optional<MountingInputs>& place) {
+    SceneFigures s;
+    s.inputs = in;
+    const std::optional<double> lineOfSight = groundLineOfSight(place);
+    s.distance = lineOfSight.value_or(double{in.scene.distance});
+    s.lineOfSightFromGround = lineOfSight.has_value();
+    s.camera = calculateCameraAt(in, s.distance);
+    if (place) {
+        MountingInputs m = *place;
+        if (m.distanceKind == DistanceKind::LineOfSight) m.distance = in.scene.distance;
+        m.standard = in.standard;
+        takeCamera(m, s.camera.views[0], s.distance);
+        s.mountingInputs = m;
+        s.mounting = calculateMounting(m);
+    }
+    return s;
+}
+
+} // namespace vistrane

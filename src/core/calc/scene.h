@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// One scene: the camera and where it hangs, worked out once. Where the
+// distance to the target is given on the ground, the target lies on the
+// line of sight that follows from it and the heights, and every figure at
+// the target (densities, the level met, the lens for each level, the
+// pixels on a subject) is worked out at that distance, so a face has one
+// density wherever it is shown.
+#pragma once
+
+#include "camera.h"
+#include "mounting.h"
+
+#include <optional>
+
+namespace vistrane {
+
+struct SceneFigures {
+    CameraInputs inputs;
+    // Metres: the distance of every figure at the target. The main window's
+    // distance, or the line of sight to a point given on the ground.
+    double distance = 0;
+    bool lineOfSightFromGround = false;
+    CameraResults camera;
+    // With a place only: the mounting with the camera's part filled in, and
+    // its figures.
+    std::optional<MountingInputs> mountingInputs;
+    std::optional<MountingResults> mounting;
+};
+
+// The distance of the figures at the target: the line of sight to a point
+// given on the ground, when the heights and the ground distance are in
+// their ranges and put the point apart from the camera; else the main
+// window's distance.
+double figuresDistance(const CameraInputs& inputs, const std::optional<MountingInputs>& place);
+
+// Every figure of the camera hung at `place` (its own part: height, point,
+// distance, tilt), or of the camera alone. A line of sight given in `place`
+// is the main window's distance. Raises RuntimeError only where
+// calculateCamera would.
+SceneFigures calculateScene(const CameraInputs& inputs, const std::optional<MountingInputs>& place);
+
+} // namespace vistrane
