@@ -5,6 +5,8 @@
 // not do its work, nothing to draw, a full disk, and no runtime directory.
 // Whatever happens, the reason is said, the terminal stays clean, and no
 // file or temporary file is left behind.
+#include "program_run.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,29 +25,13 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
+using vistrane::testing::Run;
 
-QProcessEnvironment environment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1786060800"));
-    return env;
-}
+QProcessEnvironment environment() { return vistrane::testing::programEnvironment(QStringLiteral("C.UTF-8")); }
 
 Run run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
         const QProcessEnvironment& env = environment()) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(program, arguments);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    return vistrane::testing::runProgram(program, arguments, input, env);
 }
 
 QString calc() { return QStringLiteral(VISTRANE_CALC); }

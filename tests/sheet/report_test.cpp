@@ -2,6 +2,8 @@
 // vistrane-calc --report as a user runs it: every figure on a sheet is the
 // one vistrane-calc's JSON gives for the same scene, a batch gives a page a
 // row, and without its sheet command it says so.
+#include "program_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -13,26 +15,13 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
+using vistrane::testing::Run;
 
 Run run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess p;
     // Any locale and time zone: the sheet writes a point and no clock time.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    QProcessEnvironment env = vistrane::testing::programEnvironment(QStringLiteral("de_DE.UTF-8"));
     env.insert(QStringLiteral("TZ"), QStringLiteral("Pacific/Kiritimati"));
-    env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1786060800"));
-    p.setProcessEnvironment(env);
-    p.start(program, arguments);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    return vistrane::testing::runProgram(program, arguments, input, env);
 }
 
 QString tool(const QString& name, const QStringList& arguments) { return QString::fromUtf8(run(name, arguments).out); }
