@@ -77,6 +77,8 @@ private slots:
     void aLowScreenScrollsToTheFocus_data();
     void aLowScreenScrollsToTheFocus();
     void accessKeysAreOneOfAKind();
+    void tabReachesTheChoicesFirst_data();
+    void tabReachesTheChoicesFirst();
     void previewFollowsTheCamera();
     void previewSubjectIsKept();
 };
@@ -476,10 +478,9 @@ void DensityWindowTest::keyboardAndNames() {
         QCOMPARE(QApplication::focusWidget(), field);
     }
     // Tab goes down the camera, skipping what the chosen kinds do not use,
-    // then through the results.
+    // then on to the views.
     camera.sensorList()->setFocus();
-    const QList<QWidget*> chain{camera.resolutionList(), camera.lensList(),
-                                w.resultsPanel()->value(ui::ResultsPanel::LensInUse)};
+    const QList<QWidget*> chain{camera.resolutionList(), camera.lensList(), w.viewTabs()->tabBar()};
     for (QWidget* next : chain) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -634,4 +635,67 @@ void DensityWindowTest::previewSubjectIsKept() {
 }
 
 QTEST_MAIN(DensityWindowTest)
+// Tab reaches every choice of the camera and of the view shown before the
+// first read-only figure, and the figures before the buttons; Ctrl+R goes
+// to the figures from anywhere, and the window says so.
+void DensityWindowTest::tabReachesTheChoicesFirst_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("levels") << 0 << "MnuEnglish"
+                            << "Ctrl+R";
+    QTest::newRow("mounting") << 1 << "MnuEnglish"
+                              << "Ctrl+R";
+    QTest::newRow("mounting in German") << 1 << "MnuDeutsch"
+                                        << "Strg+R";
+}
+
+void DensityWindowTest::tabReachesTheChoicesFirst() {
+    QFETCH(int, page);
+    QFETCH(QString, language);
+    QFETCH(QString, hint);
+    MainWindowFixture f;
+    f.start();
+    f.window->findChild<QAction*>(language)->trigger();
+    ui::DensityWindow& w = f.openDensityWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.viewTabs()->setCurrentIndex(page);
+    w.camera()->sensorList()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> order;
+    for (int step = 0; step < 100 && !order.contains(QApplication::focusWidget()); ++step) {
+        order << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const auto isFigure = [](QWidget* w) {
+        auto* box = qobject_cast<QLineEdit*>(w);
+        return box && box->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+    };
+    qsizetype firstFigure = -1;
+    for (qsizetype i = 0; i < order.size() && firstFigure < 0; ++i)
+        if (isFigure(order[i])) firstFigure = i;
+    QVERIFY(firstFigure > 0);
+    // Every choice the view shows, and each lies before the figures.
+    QList<QWidget*> choices = w.camera()->findChildren<QWidget*>();
+    choices << w.viewTabs()->currentWidget()->findChildren<QWidget*>();
+    for (QWidget* choice : choices) {
+        const bool input = qobject_cast<QComboBox*>(choice) || qobject_cast<QAbstractSpinBox*>(choice);
+        if (!input || !choice->isVisible() || !choice->isEnabled()) continue;
+        QWidget* reached = choice->focusProxy() ? choice->focusProxy() : choice;
+        const qsizetype at = order.indexOf(reached);
+        QVERIFY2(at >= 0 && at < firstFigure, qPrintable(choice->objectName()));
+    }
+    // The figures, all together, then the buttons.
+    qsizetype figures = 0;
+    for (qsizetype i = firstFigure; i < order.size() && isFigure(order[i]); ++i)
+        ++figures;
+    const QList<QLineEdit*> boxes = w.resultsPanel()->findChildren<QLineEdit*>();
+    QCOMPARE(figures, std::count_if(boxes.begin(), boxes.end(), [](QLineEdit* b) { return b->isVisible(); }));
+    QCOMPARE(order.value(firstFigure + figures), static_cast<QWidget*>(w.exportButton()));
+
+    w.camera()->lensList()->setFocus();
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.resultsPanel()->value(ui::ResultsPanel::LensInUse)));
+    QVERIFY2(w.resultsPanel()->toolTip().contains(hint), qPrintable(w.resultsPanel()->toolTip()));
+}
+
 #include "density_window_test.moc"

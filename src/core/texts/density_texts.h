@@ -38,6 +38,7 @@ enum class DensityText {
     Angle,
     // What the camera gives at the target.
     ResultsGroup,
+    ResultsKey, // how the keyboard reaches the figures
     WideEnd,
     TeleEnd,
     LensInUse,

@@ -22,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,8 +93,20 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     page_ = new FittingScrollArea(page);
     layout->addWidget(page_, 1);
     layout->addLayout(commands_);
-    // Tab goes through the camera, then the results, the views, the buttons:
-    // the order they are made in.
+    // Tab goes through the choices, the camera's and the views', before the
+    // figures they give (a score of read-only boxes), then the buttons;
+    // Ctrl+R goes straight to the figures.
+    QWidget* lastChoice = export_->previousInFocusChain();
+    while (lastChoice != this && (lastChoice->focusPolicy() == Qt::NoFocus || resultsPanel_->isAncestorOf(lastChoice)))
+        lastChoice = lastChoice->previousInFocusChain();
+    for (QLineEdit* box : resultsPanel_->boxes()) {
+        if (box->window() != this) continue; // a figure one box holds for both ends
+        setTabOrder(lastChoice, box);
+        lastChoice = box;
+    }
+    connectHandler(
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
+        [](DensityWindow* w) { w->resultsPanel_->value(ResultsPanel::LensInUse)->setFocus(Qt::ShortcutFocusReason); });
 
     connectHandler(camera_, &CameraPanel::changed, this, &DensityWindow::cameraChanged);
     connectHandler(levels_, &LevelsPanel::changed, this, &DensityWindow::standardChanged);

@@ -68,6 +68,9 @@ ResultsPanel::ResultsPanel() {
 void ResultsPanel::applyLanguage(Language l) {
     language_ = l;
     setTitle(fromUtf8(densityText(l, DensityText::ResultsGroup)));
+    // Shown over the figures too, and read out with the group.
+    setToolTip(fromUtf8(densityText(l, DensityText::ResultsKey)));
+    setAccessibleDescription(toolTip());
     wideHeading_->setText(fromUtf8(densityText(l, DensityText::WideEnd)));
     teleHeading_->setText(fromUtf8(densityText(l, DensityText::TeleEnd)));
     for (int row = 0; row < kRowCount; ++row)
@@ -121,6 +124,14 @@ void ResultsPanel::showResults(const CameraResults& r, const CameraTexts& t) {
         setFigure(value(LevelMet, end),
                   v.levelMet < 0 ? text(DensityText::NoLevel) : fromUtf8(levelName(language_, r.standard, v.levelMet)));
     }
+}
+
+QList<QLineEdit*> ResultsPanel::boxes() const {
+    QList<QLineEdit*> boxes;
+    for (const auto& ends : values_)
+        for (QLineEdit* box : ends)
+            boxes << box;
+    return boxes;
 }
 
 } // namespace vistrane::ui

@@ -39,6 +39,8 @@ public:
 
     // The box of a row; `end` 1 is a varifocal lens's tele end.
     QLineEdit* value(Row row, int end = 0) const { return values_[size_t(row)][size_t(end)]; }
+    // Every box, row by row, shown or not.
+    QList<QLineEdit*> boxes() const;
 
 private:
     void nameBoxes();
