@@ -11,7 +11,8 @@
 #   tools/check-layers.sh [source directory, src by default]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-src=${1:-src}
+# Every path below is relative to the project, as the messages show them.
+src=$(realpath -m --relative-to=. "${1:-src}")
 
 standard_headers=" algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat charconv
   chrono cinttypes climits clocale cmath codecvt compare complex concepts condition_variable coroutine csetjmp
