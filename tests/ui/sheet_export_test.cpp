@@ -31,13 +31,16 @@ namespace {
 // selectFile() leaves a focused field alone and keeps its folder when the
 // path's folder does not exist, so on a busy machine it could answer with
 // the suggested name instead.
-void answerDialogs(const QString& path, QString* message, int count, int tries = 2000) {
+// A file dialog's folder as it opened goes to `folder`.
+void answerDialogs(const QString& path, QString* message, int count, int tries = 2000, QString* folder = nullptr) {
     if (count == 0 || tries == 0) return;
     QTimer::singleShot(10, [=] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->property("answered").toBool()) return answerDialogs(path, message, count, tries - 1);
+        if (!modal || modal->property("answered").toBool())
+            return answerDialogs(path, message, count, tries - 1, folder);
         modal->setProperty("answered", true);
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (folder) *folder = files->directory().absolutePath();
             auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!name) {
                 *message = QStringLiteral("a file dialog with no name field");
@@ -51,7 +54,7 @@ void answerDialogs(const QString& path, QString* message, int count, int tries =
             if (auto* box = qobject_cast<QMessageBox*>(modal)) *message = box->text();
             modal->close();
         }
-        answerDialogs(path, message, count - 1, tries);
+        answerDialogs(path, message, count - 1, tries, folder);
     });
 }
 
@@ -68,6 +71,8 @@ private slots:
     void exportFromTheKeyboard_data();
     void exportFromTheKeyboard();
     void aFailureSaysSoAndLeavesNoFile();
+    void exportOpensWhereTheLastSheetWent_data();
+    void exportOpensWhereTheLastSheetWent();
 };
 
 void SheetExportTest::exportFromTheKeyboard_data() {
@@ -134,6 +139,45 @@ void SheetExportTest::aFailureSaysSoAndLeavesNoFile() {
                               qPrintable(message), 20000);
     QVERIFY(message.contains(path));
     QVERIFY(!QFile::exists(path));
+}
+
+void SheetExportTest::exportOpensWhereTheLastSheetWent_data() {
+    QTest::addColumn<bool>("removed"); // the folder, before the next start
+    QTest::newRow("kept across a restart") << false;
+    QTest::newRow("removed since: the home folder") << true;
+}
+
+// The first Export opens in the home folder; the next, even after a new
+// start, where the last sheet was written, as long as that folder is there.
+void SheetExportTest::exportOpensWhereTheLastSheetWent() {
+    QFETCH(bool, removed);
+    MainWindowFixture first;
+    QTemporaryDir dir;
+    const QString sheets = dir.filePath(QStringLiteral("sheets, ünïcode"));
+    QVERIFY(QDir().mkpath(sheets));
+    QString message;
+    QString opened;
+    first.start();
+    answerDialogs(sheets + QStringLiteral("/first.pdf"), &message, 1, 2000, &opened);
+    first.openDensityWindow().exportButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sheets + QStringLiteral("/first.pdf")), 20000);
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    QCOMPARE(opened, QDir::homePath());
+    first.window.reset();
+    if (removed) QVERIFY(QDir(sheets).removeRecursively());
+    MainWindowFixture f;
+    f.useSettingsDirectory(first.configDir.path());
+    f.start();
+    ui::DensityWindow& w = f.openDensityWindow();
+    opened.clear();
+    answerDialogs(dir.filePath(QStringLiteral("second.pdf")), &message, 1, 2000, &opened);
+    w.exportButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("second.pdf"))), 20000);
+    QCOMPARE(opened, removed ? QDir::homePath() : sheets);
+    // Kept in the window's own section of the settings, never among the
+    // start-up values.
+    QCOMPARE(first.storedIn(QStringLiteral("PixelDensity"), QStringLiteral("ExportFolder")), std::optional(dir.path()));
+    QCOMPARE(first.storedIn(QStringLiteral("STARTUP"), QStringLiteral("ExportFolder")), std::nullopt);
 }
 
 QTEST_MAIN(SheetExportTest)

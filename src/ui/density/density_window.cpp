@@ -214,13 +214,16 @@ void DensityWindow::previewChanged() {
 // the name's suffix.
 void DensityWindow::CmdExport_Click() {
     const Language l = language();
-    const QString path = askSheetPath(this, l, inputs_);
+    const QString path = askSheetPath(this, l, inputs_, storedExportFolder(store_));
     if (path.isEmpty()) return;
     QString error;
-    if (!exportSheet(inputs_, mountingPlace(mounting_->choices()), l, path, &error))
+    if (!exportSheet(inputs_, mountingPlace(mounting_->choices()), l, path, &error)) {
         QMessageBox::warning(this, windowTitle(),
                              fromUtf8(sheetText(l, SheetText::ExportFailed)) + QStringLiteral("\n") + path
                                  + QStringLiteral("\n") + error);
+        return;
+    }
+    report(storeExportFolder(path, store_));
 }
 
 void DensityWindow::CmdPrint_Click() {

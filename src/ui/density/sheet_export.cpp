@@ -47,11 +47,27 @@ bool exportSheet(const CameraInputs& inputs, const MountingInputs& place, Langua
     return !failure;
 }
 
-QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inputs) {
+QString storedExportFolder(SettingsStore& store) {
+    const std::string folder = store.read(kSettingsApplication, kDensitySection, kExportFolderKey, "");
+    return QFile::decodeName(QByteArray(folder.data(), qsizetype(folder.size())));
+}
+
+WriteResult storeExportFolder(const QString& sheetPath, SettingsStore& store) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(sheetPath).absolutePath());
+    // A line of the settings file holds no line break: such a folder is
+    // not remembered rather than breaking the file.
+    for (const char c : folder)
+        if (static_cast<unsigned char>(c) < 0x20) return {};
+    const SettingValue values[] = {{kExportFolderKey, std::string_view(folder.constData(), size_t(folder.size()))}};
+    return store.write(kSettingsApplication, kDensitySection, values);
+}
+
+QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inputs, const QString& folder) {
     const QString pdf = fromUtf8(sheetText(language, SheetText::PdfFiles));
     const QString svg = fromUtf8(sheetText(language, SheetText::SvgFiles));
     QString filter = pdf;
-    const QString suggested = QDir::home().filePath(fromUtf8(sheetDocumentTitle(inputs, language)) + ".pdf");
+    const QDir start = !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir(folder) : QDir::home();
+    const QString suggested = start.filePath(fromUtf8(sheetDocumentTitle(inputs, language)) + ".pdf");
     QString path = QFileDialog::getSaveFileName(parent, fromUtf8(sheetText(language, SheetText::ExportTitle)),
                                                 suggested, pdf + QStringLiteral(";;") + svg, &filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())

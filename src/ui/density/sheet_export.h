@@ -6,7 +6,9 @@
 #include "core/calc/camera.h"
 #include "core/calc/mounting.h"
 #include "core/texts/language.h"
+#include "settings/density_settings.h"
 #include "settings/mounting_settings.h"
+#include "settings/settings_store.h"
 
 #include <QString>
 
@@ -26,9 +28,16 @@ MountingInputs mountingPlace(const MountingChoices& choices);
 bool exportSheet(const CameraInputs& inputs, const MountingInputs& place, Language language, const QString& path,
                  QString* error);
 
-// Asks for a file name; empty on Cancel. A name without a suffix gets the
-// one of the chosen file type.
-QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inputs);
+// Where the last sheet was exported, kept in the Pixel Density window's own
+// section of the user's settings: the next Export opens there.
+inline constexpr std::string_view kExportFolderKey = "ExportFolder";
+QString storedExportFolder(SettingsStore& store);
+WriteResult storeExportFolder(const QString& sheetPath, SettingsStore& store);
+
+// Asks for a file name, starting in `folder` (the home folder when it is
+// empty or gone); empty on Cancel. A name without a suffix gets the one of
+// the chosen file type.
+QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inputs, const QString& folder);
 
 // Asks for a printer and prints the sheet on its paper.
 void printCameraSheet(QWidget* parent, const CameraInputs& inputs, const MountingInputs& place, Language language,
