@@ -5,6 +5,8 @@
 // keyboard.
 #include "main_window_fixture.h"
 
+#include "core/texts/density_texts.h"
+
 #include "ui/density/camera_panel.h"
 #include "ui/density/density_window.h"
 #include "ui/density/levels_panel.h"
@@ -20,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -78,6 +81,8 @@ private slots:
     void aLowScreenScrollsToTheFocus();
     void accessKeysAreOneOfAKind();
     void tabReachesTheChoicesFirst_data();
+    void theMainWindowShowsTheWay_data();
+    void theMainWindowShowsTheWay();
     void tabReachesTheChoicesFirst();
     void previewFollowsTheCamera();
     void previewSubjectIsKept();
@@ -696,6 +701,48 @@ void DensityWindowTest::tabReachesTheChoicesFirst() {
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.resultsPanel()->value(ui::ResultsPanel::LensInUse)));
     QVERIFY2(w.resultsPanel()->toolTip().contains(hint), qPrintable(w.resultsPanel()->toolTip()));
+}
+
+// The menu item says what it opens, and the very first start points to it
+// once, in the window's language; the hint is remembered in a section of its
+// own, so the next start says nothing.
+void DensityWindowTest::theMainWindowShowsTheWay_data() {
+    QTest::addColumn<int>("language");
+    for (const LanguageRow& row : kLanguages)
+        QTest::newRow(row.key.data()) << int(row.language);
+}
+
+void DensityWindowTest::theMainWindowShowsTheWay() {
+    QFETCH(int, language);
+    const auto l = static_cast<Language>(language);
+    MainWindowFixture f;
+    f.start();
+    f.m().languageItem(l)->trigger();
+    QAction* item = f.m().MnuPixelDensity;
+    const QString tip = QString::fromUtf8(densityText(l, DensityText::MenuItemTip).data());
+    QVERIFY(!tip.isEmpty());
+    QCOMPARE(item->toolTip(), tip);
+    QCOMPARE(item->statusTip(), tip);
+    QVERIFY(f.m().MnuSettings->toolTipsVisible());
+
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QString caption = item->text();
+    QVERIFY2(QToolTip::text().contains(caption.remove(QLatin1Char('&')).trimmed()), qPrintable(QToolTip::text()));
+    QCOMPARE(f.storedIn(QStringLiteral("Hints"), QStringLiteral("PixelDensity")),
+             std::optional(QStringLiteral("Shown")));
+    QCOMPARE(f.stored(QStringLiteral("PixelDensity")), std::nullopt);
+    QToolTip::hideText();
+    f.window.reset();
+
+    MainWindowFixture next;
+    next.useSettingsDirectory(f.configDir.path());
+    next.start();
+    next.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(next.window.get()));
+    QCoreApplication::processEvents();
+    QVERIFY(!QToolTip::isVisible());
 }
 
 #include "density_window_test.moc"

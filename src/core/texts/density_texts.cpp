@@ -9,6 +9,22 @@ namespace {
 constexpr auto kTexts = textTable<DensityText, kDensityTextCount>({
     {DensityText::MenuItem, translations("&Pixel Density", "&Densité de pixels", "&Densidad de píxeles",
                                          "&Densità di pixel", "&Pixeldichte", "&Densidade de pixels")},
+    {DensityText::MenuItemTip,
+     translations("Plan a real camera: sensor, lens, pixel density at the target, mounting and a design sheet",
+                  "Planifier une vraie caméra : capteur, objectif, densité de pixels sur la cible, montage et fiche",
+                  "Planificar una cámara real: sensor, objetivo, densidad de píxeles en el objetivo, montaje y ficha",
+                  "Progettare una telecamera reale: sensore, obiettivo, densità di pixel sul bersaglio, montaggio e "
+                  "scheda",
+                  "Eine echte Kamera planen: Sensor, Objektiv, Pixeldichte am Ziel, Montage und Datenblatt",
+                  "Planear uma câmara real: sensor, objetiva, densidade de pixels no alvo, montagem e ficha")},
+    {DensityText::FirstStartHint,
+     translations("New: plan a real camera (sensor, lens, pixel density, mounting) under %1 › %2.",
+                  "Nouveau : planifiez une vraie caméra (capteur, objectif, densité de pixels, montage) dans %1 › %2.",
+                  "Nuevo: planifique una cámara real (sensor, objetivo, densidad de píxeles, montaje) en %1 › %2.",
+                  "Novità: progettate una telecamera reale (sensore, obiettivo, densità di pixel, montaggio) in %1 › "
+                  "%2.",
+                  "Neu: eine echte Kamera planen (Sensor, Objektiv, Pixeldichte, Montage) unter %1 › %2.",
+                  "Novo: planeie uma câmara real (sensor, objetiva, densidade de pixels, montagem) em %1 › %2.")},
     {DensityText::WindowTitle, translations("Pixel Density", "Densité de pixels", "Densidad de píxeles",
                                             "Densità di pixel", "Pixeldichte", "Densidade de pixels")},
     {DensityText::CameraGroup, translations("Camera", "Caméra", "Cámara", "Telecamera", "Kamera", "Câmara")},

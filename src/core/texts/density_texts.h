@@ -13,7 +13,9 @@
 namespace vistrane {
 
 enum class DensityText {
-    MenuItem, // the Settings menu's item, with its access key
+    MenuItem,       // the Settings menu's item, with its access key
+    MenuItemTip,    // what the item opens, shown over it
+    FirstStartHint, // once, on the first start: %1 the menu, %2 the item
     WindowTitle,
     // The camera. Labels carry the access key of the control they name.
     CameraGroup,

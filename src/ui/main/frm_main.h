@@ -166,6 +166,8 @@ public:
 protected:
     // A disabled window (the About window is open) cannot be closed.
     void closeEvent(QCloseEvent* event) override;
+    // On the very first start, points the way to the Pixel Density window.
+    void changeEvent(QEvent* event) override;
 
 private:
     using Handler = void (FrmMain::*)();
@@ -198,6 +200,7 @@ private:
     void chooseLanguage(Language language);
     void chooseUnits(bool metric);
     void shiftImage(int delta);
+    void offerPlannerHint();
 
     SceneState& scene_;
     SettingsStore& store_;
@@ -207,6 +210,11 @@ private:
     std::string decimalSeparator_;
     MainControls c_{};
     MainMenu m_{};
+    bool hintOffered_ = false;
 };
+
+// Where the first start's hint is remembered as given: a section of its own.
+inline constexpr std::string_view kHintsSection = "Hints";
+inline constexpr std::string_view kPlannerHintKey = "PixelDensity";
 
 } // namespace vistrane::ui

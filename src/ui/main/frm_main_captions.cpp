@@ -70,6 +70,10 @@ void FrmMain::ApplyLanguage() {
     m_.languageItem(*language)->setChecked(true);
     applyAccessibleNames(*language);
     m_.MnuPixelDensity->setText(fromUtf8(densityText(*language, DensityText::MenuItem)));
+    // What the item opens, over it and on a status line, where a new user
+    // looks for a camera planner.
+    m_.MnuPixelDensity->setToolTip(fromUtf8(densityText(*language, DensityText::MenuItemTip)));
+    m_.MnuPixelDensity->setStatusTip(m_.MnuPixelDensity->toolTip());
     if (density_) density_->applyLanguage();
     useQtTexts(*language);
     commands_.followLanguage(*language);

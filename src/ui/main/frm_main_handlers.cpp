@@ -5,6 +5,7 @@
 
 #include "core/calc/runtime_error.h"
 #include "core/calc/scene_state.h"
+#include "core/texts/density_texts.h"
 #include "core/texts/vendor.h"
 #include "settings/density_settings.h"
 #include "settings/mounting_settings.h"
@@ -18,12 +19,16 @@
 #include "ui/widgets/wrapping_check_box.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -197,6 +202,30 @@ void FrmMain::MnuImperial_Click() { chooseUnits(false); }
 void FrmMain::MnuContents_Click() { commands_.showHelpContents(1, languageOrEnglish(scene_.LanguageName)); }
 void FrmMain::MnuIndex_Click() { commands_.showHelpIndex(1, languageOrEnglish(scene_.LanguageName)); }
 void FrmMain::MnuPrintScreen_Click() { commands_.printScreen(*clientArea()); }
+
+void FrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (hintOffered_ || event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    hintOffered_ = true;
+    // Once the window is on screen and has the focus, which would otherwise
+    // take the hint away as it came.
+    QTimer::singleShot(0, this, &FrmMain::offerPlannerHint);
+}
+
+// The Pixel Density window sits at the end of a menu where nothing else
+// hints at it: the first start says where, once, and never again.
+void FrmMain::offerPlannerHint() {
+    if (!isVisible() || store_.read(kSettingsApplication, kHintsSection, kPlannerHintKey, "") == "Shown") return;
+    const auto plain = [](QString caption) { return caption.remove(QLatin1Char('&')).trimmed(); };
+    const QString hint = fromUtf8(densityText(languageOrEnglish(scene_.LanguageName), DensityText::FirstStartHint))
+                             .arg(plain(m_.MnuSettings->title()), plain(m_.MnuPixelDensity->text()));
+    const QRect settings = menuBar()->actionGeometry(m_.MnuSettings->menuAction());
+    constexpr int kShownFor = 20000; // ms; it goes earlier with the first click or key
+    QToolTip::showText(menuBar()->mapToGlobal(settings.bottomLeft()), hint, menuBar(), {}, kShownFor);
+    const SettingValue shown[] = {{kPlannerHintKey, "Shown"}};
+    if (const WriteResult saved = store_.write(kSettingsApplication, kHintsSection, shown); !saved)
+        std::fprintf(stderr, "vistrane: %s\n", saved.problem.c_str());
+}
 
 void FrmMain::MnuPixelDensity_Click() { densityWindow()->open(true); }
 

@@ -96,6 +96,7 @@ void FrmMain::createMenu() {
             // A pop-up menu is a window of its own: it takes the window's font
             // only when told, and must look like the bar it drops from.
             menu->setFont(font());
+            menu->setToolTipsVisible(true);
             m_.*std::get<MenuMember>(item.member) = menu;
             parents[item.level] = menu;
             continue;
