@@ -27,7 +27,7 @@ struct CommandOption {
     }
 };
 
-constexpr std::array<CommandOption, 23> kOptions = {{
+constexpr std::array<CommandOption, 24> kOptions = {{
     {'s', "sensor", Action::SetField, Field::Sensor},
     {'t', "target", Action::SetField, Field::Target},
     {'d', "distance", Action::SetField, Field::Distance},
@@ -45,6 +45,7 @@ constexpr std::array<CommandOption, 23> kOptions = {{
     {0, "point", Action::SetField, Field::Point},
     {0, "tilt", Action::SetField, Field::Tilt},
     {0, "ground-distance", Action::SetField, Field::GroundDistance},
+    {0, "solve", Action::SetField, Field::Solve},
     {'x', "extended-range", Action::ExtendedRange},
     {'f', "format", Action::SetFormat},
     {0, "report", Action::Report},
@@ -196,8 +197,21 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
     Options& o = p.options;
     if (!o.report.empty() && o.format)
         return fail("options '--report' and '--format' cannot be used together: the report is a PDF");
-    if (o.help || o.version || o.batch) return {std::move(o), {}};
+    if (o.help || o.version) return {std::move(o), {}};
+    const std::string solveOption = optionOf(o, Field::Solve);
+    const bool solve = !o.scene.solveName.empty();
+    if (solve && !o.report.empty())
+        return fail("options " + shown(solveOption)
+                    + " and '--report' cannot be used together: the design sheet shows the camera as it is");
+    if (o.batch) {
+        // Each row may choose its standard: the name must be a level of one.
+        if (solve && !isAnyLevel(o.scene.solveName))
+            return fail(invalidValue(solveOption, o.scene.solveName, solveExpectation(Scene{})));
+        return {std::move(o), {}};
+    }
     // One scene: it needs its distance, and its level must be one of its standard.
+    if (!o.scene.distance && solve)
+        return fail("option " + shown(solveOption) + " needs the distance to solve at: give it with -d or --distance");
     if (!o.scene.distance) return fail("no distance: give it with -d or --distance");
     const auto& size = o.given[static_cast<size_t>(FieldGroup::Size)];
     if (o.scene.sizeKind == SizeKind::Level && !resolveLevel(o.scene))
@@ -206,6 +220,8 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
         return fail("options " + shown(size->option) + " and "
                     + shown(o.given[static_cast<size_t>(FieldGroup::Lens)]->option)
                     + " cannot be used together: " + problem);
+    if (solve && !resolveSolveLevel(o.scene))
+        return fail(invalidValue(solveOption, o.scene.solveName, solveExpectation(o.scene)));
     if (!o.scene.cameraHeight && !o.mountingOption.empty())
         return fail("option " + shown(o.mountingOption) + " needs --height, the camera's height above the ground");
     if (const std::string problem = mountingDistanceProblem(o.scene); !problem.empty())

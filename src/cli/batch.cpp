@@ -62,7 +62,8 @@ public:
     Batch(CsvReader& in, const Options& options, OutputStream& out, OutputStream& err)
         : in_(in), options_(options), format_(options.format.value_or(Format::Csv)), out_(out), err_(err),
           parts_(std::max(1u, std::thread::hardware_concurrency())),
-          mounting_(options.scene.cameraHeight || !options.mountingOption.empty()) {}
+          mounting_(options.scene.cameraHeight || !options.mountingOption.empty()),
+          solve_(!options.scene.solveName.empty()) {}
 
     int run() {
         if (const auto status = readHeader()) return *status;
@@ -141,13 +142,22 @@ private:
             seen[static_cast<size_t>(*field)] = true;
             columns_.push_back(*field);
             if (isMountingField(*field)) mounting_ = true;
+            if (*field == Field::Solve) {
+                // The sheets show the camera as it is.
+                if (format_ == Format::SceneLines) {
+                    message(at + "column " + shown(name)
+                            + " cannot be used with '--report': the design sheet shows the camera as it is");
+                    return kStatusUsage;
+                }
+                solve_ = true;
+            }
         }
         if (!seen[static_cast<size_t>(Field::Distance)] && !options_.scene.distance) {
             message("line " + std::to_string(in_.line()) + ": no distance column, and no --distance for the rows");
             return kStatusUsage;
         }
         if (format_ == Format::Csv) {
-            appendCsvHeader(out_.buffer(), mounting_);
+            appendCsvHeader(out_.buffer(), mounting_, solve_);
             out_.endRow();
         }
         return std::nullopt;
@@ -269,6 +279,16 @@ private:
                 bad = true;
             }
         }
+        int solveLevel = -1;
+        if (!bad && !scene.solveName.empty()) {
+            if (const auto found = resolveSolveLevel(scene)) {
+                solveLevel = *found;
+            } else {
+                lineMessage(done.messages, record.line,
+                            "solve: invalid value " + shown(scene.solveName) + ": expected " + solveExpectation(scene));
+                bad = true;
+            }
+        }
         if (bad) {
             ++done.rejected;
             return;
@@ -279,12 +299,14 @@ private:
             reject(e.what());
             return;
         }
-        if (const auto fault = mountingFault(scene, results)) {
+        std::optional<FieldProblem> fault = mountingFault(scene, results);
+        if (!fault && solveLevel >= 0) fault = solveScene(scene, solveLevel, results);
+        if (fault) {
             reject(std::string(fieldName(fault->field)) + ": " + fault->problem);
             return;
         }
         if (format_ == Format::Text) done.out += '\n';
-        appendResults(done.out, format_, results, mounting_);
+        appendResults(done.out, format_, results, mounting_, solve_);
         done.rowEnds.push_back(done.out.size());
         ++done.written;
     }
@@ -298,6 +320,8 @@ private:
     std::vector<Field> columns_;
     // The run places cameras on walls: its output has the mounting's columns.
     bool mounting_ = false;
+    // A level to solve for, by option or column: the output has the solve's columns.
+    bool solve_ = false;
     long rows_ = 0;
     long rejected_ = 0;
     long written_ = 0;

@@ -36,17 +36,21 @@ int runScene(const Options& o, OutputStream& out, OutputStream& err) {
         sendMessage(err, e.what());
         return kStatusRejected;
     }
-    if (const auto fault = mountingFault(o.scene, r)) {
+    std::optional<FieldProblem> fault = mountingFault(o.scene, r);
+    const bool solve = !o.scene.solveName.empty();
+    // The arguments have found the level to solve for too.
+    if (!fault && solve) fault = solveScene(o.scene, *findLevel(o.scene.standard, o.scene.solveName), r);
+    if (fault) {
         sendUsageError(err, "option " + shown(optionOf(o, fault->field)) + ": " + fault->problem);
         return kStatusUsage;
     }
     const Format format = o.format.value_or(Format::Text);
     const bool mounting = o.scene.cameraHeight.has_value();
     if (format == Format::Csv) {
-        appendCsvHeader(out.buffer(), mounting);
+        appendCsvHeader(out.buffer(), mounting, solve);
         out.endRow();
     }
-    appendResults(out.buffer(), format, r, mounting);
+    appendResults(out.buffer(), format, r, mounting, solve);
     out.endRow();
     return finish(out, err);
 }

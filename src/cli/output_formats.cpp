@@ -130,11 +130,11 @@ private:
 };
 
 // The JSON object a column belongs to.
-enum class Section { Inputs, Lens, Values, Camera, Tele, Density, Mounting };
+enum class Section { Inputs, Lens, Values, Camera, Tele, Density, Mounting, Solve };
 
 std::string_view sectionName(Section section) {
-    constexpr std::array<std::string_view, 7> kNames = {"inputs", "lens",    "values",  "camera",
-                                                        "tele",   "density", "mounting"};
+    constexpr std::array<std::string_view, 8> kNames = {"inputs", "lens",    "values",   "camera",
+                                                        "tele",   "density", "mounting", "solve"};
     return kNames[static_cast<size_t>(section)];
 }
 
@@ -212,6 +212,26 @@ std::optional<double> groundEnd(const MountingResults& m, bool far) {
     if (!m.ground) return std::nullopt;
     return far ? m.ground->far : std::optional<double>(m.ground->near);
 }
+
+// A writer of the solve, as a column's writer: none without one.
+template <class Write>
+constexpr auto solved(Write write) {
+    return [write](auto& c, const SceneResults& r) {
+        if (r.solve)
+            write(c, r, *r.solve);
+        else
+            c.none();
+    };
+}
+
+std::string_view fitKey(LensFit fit) {
+    constexpr std::array<std::string_view, 5> kKeys = {"within", "wide_end", "beyond_tele", "in_use_meets",
+                                                       "in_use_short"};
+    return kKeys[static_cast<size_t>(fit)];
+}
+
+// Whether the camera's own lens can be set to meet the level.
+bool lensMeets(LensFit fit) { return fit == LensFit::Within || fit == LensFit::WideEnd || fit == LensFit::InUseMeets; }
 
 // A text of the lens results, shown only in range.
 const std::string* lensText(const SceneResults& r, const std::string& text) { return inRange(r) ? &text : nullptr; }
@@ -402,6 +422,45 @@ constexpr std::tuple kColumns = {
     // at: the line of sight to the point.
     Column{Section::Mounting, "figures_distance_m", "figures_distance_m",
            mounted([](auto& c, const SceneResults& r, const MountingResults&) { c.number(r.figuresDistance); })},
+    // What to set to meet a level (--solve), after everything else.
+    Column{Section::Solve, "level", "solve_level",
+           solved([](auto& c, const SceneResults& r, const SolveResults& s) {
+               c.text(r.camera.levels()[static_cast<size_t>(s.level)].name);
+           })},
+    Column{Section::Solve, "fit", "solve_fit",
+           solved([](auto& c, const SceneResults&, const SolveResults& s) { c.text(fitKey(s.fit)); })},
+    Column{Section::Solve, "lens_meets", "solve_lens_meets",
+           solved([](auto& c, const SceneResults&, const SolveResults& s) { c.flag(lensMeets(s.fit)); })},
+    Column{Section::Solve, "focal_length", "solve_focal_length",
+           solved([](auto& c, const SceneResults& r, const SolveResults& s) {
+               c.ownText([&](std::string& out) {
+                   appendFocalLengthText(out, roundedFocalLength(s.focalLength), units(r));
+               });
+           })},
+    Column{Section::Solve, "focal_length_mm", "solve_focal_length_mm",
+           solved([](auto& c, const SceneResults&, const SolveResults& s) { c.number(s.focalLength); })},
+    Column{Section::Solve, "level_focal_length_mm", "solve_level_focal_length_mm",
+           solved([](auto& c, const SceneResults&, const SolveResults& s) { c.number(s.levelLens.focalLength); })},
+    Column{Section::Solve, "met_up_to", "solve_met_up_to",
+           solved([](auto& c, const SceneResults& r, const SolveResults& s) { mountingLengthText(c, r, s.metUpTo); })},
+    Column{Section::Solve, "met_up_to_m", "solve_met_up_to_m",
+           solved([](auto& c, const SceneResults&, const SolveResults& s) { c.number(s.metUpTo); })},
+    Column{Section::Solve, "met_up_to_along", "solve_met_up_to_along",
+           solved([](auto& c, const SceneResults&, const SolveResults& s) { c.text(distanceKindKey(s.metUpToKind)); })},
+    Column{Section::Solve, "highest_face_mounting", "solve_highest_face_mounting",
+           solved([](auto& c, const SceneResults& r, const SolveResults& s) {
+               if (!s.highestFaceMounting) return c.none();
+               mountingLengthText(c, r, *s.highestFaceMounting);
+           })},
+    Column{Section::Solve, "highest_face_mounting_m", "solve_highest_face_mounting_m",
+           solved([](auto& c, const SceneResults&, const SolveResults& s) { c.number(s.highestFaceMounting); })},
+    Column{Section::Solve, "blind_zone", "solve_blind_zone",
+           solved([](auto& c, const SceneResults& r, const SolveResults& s) {
+               if (!s.blindZone) return c.none();
+               mountingLengthText(c, r, *s.blindZone);
+           })},
+    Column{Section::Solve, "blind_zone_m", "solve_blind_zone_m",
+           solved([](auto& c, const SceneResults&, const SolveResults& s) { c.number(s.blindZone); })},
 };
 
 // The columns of each level: in JSON an object of the density's "levels",
@@ -484,6 +543,14 @@ constexpr std::tuple kZoneColumns = {
                 }},
 };
 
+// The parts of a CSV row, in their order: each but the scene's only where
+// the run has it.
+enum class Part { Scene, Mounting, Solve };
+
+Part partOf(Section section) {
+    return section == Section::Mounting ? Part::Mounting : section == Section::Solve ? Part::Solve : Part::Scene;
+}
+
 template <class Columns, class F>
 void forEach(const Columns& columns, F f) {
     std::apply([&](const auto&... column) { (f(column), ...); }, columns);
@@ -530,6 +597,74 @@ void appendMountingText(std::string& out, const SceneResults& r) {
             zones = true;
         }
         line(row.name, row.value);
+    }
+}
+
+// Characters, not bytes: labels hold a degree sign.
+size_t characters(std::string_view text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string focalLengthText(Single millimetres, const SceneResults& r) {
+    std::string text;
+    appendFocalLengthText(text, roundedFocalLength(millimetres), units(r));
+    return text;
+}
+
+// What to set to meet the level, how far it then reaches, and with a
+// height, how high a face may be seen from and where the blind zone ends.
+void appendSolveText(std::string& out, const SceneResults& r) {
+    const SolveResults& s = *r.solve;
+    const bool metric = r.lens.metric;
+    const CameraResults& c = r.camera;
+    const DensityLevel& level = c.levels()[static_cast<size_t>(s.level)];
+    const std::string setting = focalLengthText(s.focalLength, r);
+    const std::string levelLens = focalLengthText(s.levelLens.focalLength, r);
+    std::string range;
+    if (c.viewCount == 2)
+        range = focalLengthText(c.views[0].focalLength, r) + " \u2013 " + focalLengthText(c.views[1].focalLength, r);
+    std::string focal = setting + " (";
+    switch (s.fit) {
+    case LensFit::Within: focal += "within " + range; break;
+    case LensFit::WideEnd:
+        focal += "the wide end of " + range + ": it meets the level, which needs " + levelLens;
+        break;
+    case LensFit::BeyondTele: focal += "beyond " + range + ": this lens cannot reach it; " + setting + " would"; break;
+    case LensFit::InUseMeets: focal += "the lens in use meets it; the shortest that does is " + levelLens; break;
+    case LensFit::InUseShort:
+        focal += "the lens in use, " + focalLengthText(s.lensInUse, r) + ", does not meet it; " + setting + " would";
+        break;
+    }
+    focal += ')';
+    std::string reach = mountingLength(s.metUpTo, metric, kSeparator);
+    reach += s.metUpToKind == DistanceKind::Ground ? " on the ground, from the wall" : " along the line of sight";
+    reach += " (with " + setting + ")";
+
+    std::vector<std::pair<std::string, std::string>> rows = {{"Focal length to set", focal}, {"Met up to", reach}};
+    if (s.highestFaceMounting)
+        rows.emplace_back("Highest mounting for a face within 15\u00B0",
+                          mountingLength(*s.highestFaceMounting, metric, kSeparator));
+    if (s.mounted)
+        rows.emplace_back("Blind zone at that setting",
+                          s.blindZone ? mountingLength(0, metric, kSeparator) + " \u2013 "
+                                            + mountingLength(*s.blindZone, metric, kSeparator)
+                                      : std::string(mountingText(Language::English, MountingText::NoGround)));
+    out += "\nSolve for ";
+    out += level.name;
+    out += " (";
+    appendDensity(out, storeSingle(level.pixelsPerMetre), units(r));
+    out += ") at " + mountingLength(s.distance, metric, kSeparator)
+           + (r.lineOfSightFromGround ? " (line of sight):\n" : ":\n");
+    size_t width = 0;
+    for (const auto& [name, value] : rows)
+        width = std::max(width, characters(name));
+    for (const auto& [name, value] : rows) {
+        out += name;
+        out += ':';
+        out.append(width + 2 - characters(name), ' ');
+        out += value;
+        out += '\n';
     }
 }
 
@@ -620,14 +755,15 @@ void appendText(std::string& out, const SceneResults& r) {
         out += '\n';
     }
     if (r.mounting) appendMountingText(out, r);
+    if (r.solve) appendSolveText(out, r);
 }
 
-void appendJson(std::string& out, const SceneResults& r, bool mounting) {
+void appendJson(std::string& out, const SceneResults& r, bool mounting, bool solve) {
     Cell<Format::Json> cell(out);
     out += '{';
     std::optional<Section> open;
     forEach(kColumns, [&](const auto& column) {
-        if (column.json.empty() || column.section == Section::Mounting) return;
+        if (column.json.empty() || column.section == Section::Mounting || column.section == Section::Solve) return;
         if (column.section != open) {
             if (open) out += "},";
             out += '"';
@@ -675,14 +811,28 @@ void appendJson(std::string& out, const SceneResults& r, bool mounting) {
             out += "]}";
         }
     }
+    if (solve) {
+        key(out, sectionName(Section::Solve));
+        if (!r.solve) {
+            out += "null";
+        } else {
+            out += '{';
+            forEach(kColumns, [&](const auto& column) {
+                if (column.section != Section::Solve) return;
+                key(out, column.json);
+                column.write(cell, r);
+            });
+            out += '}';
+        }
+    }
     out += "}\n";
 }
 
-void appendCsvHeader(std::string& out, bool mounting) {
+void appendCsvHeader(std::string& out, bool mounting, bool solve) {
     bool first = true;
-    const auto columns = [&](bool ofMounting) {
+    const auto columns = [&](Part part) {
         forEach(kColumns, [&](const auto& column) {
-            if (column.csv.empty() || (column.section == Section::Mounting) != ofMounting) return;
+            if (column.csv.empty() || partOf(column.section) != part) return;
             if (!first) out += ',';
             out += column.csv;
             first = false;
@@ -694,21 +844,22 @@ void appendCsvHeader(std::string& out, bool mounting) {
                 if (column.csvSuffix) out.append(",level_").append(std::to_string(i)).append(*column.csvSuffix);
             });
     };
-    columns(false);
+    columns(Part::Scene);
     levels(kLevelColumns);
     if (mounting) {
-        columns(true);
+        columns(Part::Mounting);
         levels(kZoneColumns);
     }
+    if (solve) columns(Part::Solve);
     out += '\n';
 }
 
-void appendCsvRow(std::string& out, const SceneResults& r, bool mounting) {
+void appendCsvRow(std::string& out, const SceneResults& r, bool mounting, bool solve) {
     Cell<Format::Csv> cell(out);
     bool first = true;
-    const auto columns = [&](bool ofMounting) {
+    const auto columns = [&](Part part) {
         forEach(kColumns, [&](const auto& column) {
-            if (column.csv.empty() || (column.section == Section::Mounting) != ofMounting) return;
+            if (column.csv.empty() || partOf(column.section) != part) return;
             if (!first) out += ',';
             column.write(cell, r);
             first = false;
@@ -722,12 +873,13 @@ void appendCsvRow(std::string& out, const SceneResults& r, bool mounting) {
                 if (i < size_t(r.camera.levelCount)) column.write(cell, r, i);
             });
     };
-    columns(false);
+    columns(Part::Scene);
     levels(kLevelColumns);
     if (mounting) {
-        columns(true);
+        columns(Part::Mounting);
         levels(kZoneColumns);
     }
+    if (solve) columns(Part::Solve);
     out += '\n';
 }
 
@@ -755,9 +907,17 @@ std::string levelColumnsText(const LevelColumns& columns) {
 std::string csvColumnsText() {
     std::string text;
     forEach(kColumns, [&](const auto& column) {
-        if (!column.csv.empty() && column.section != Section::Mounting) text.append(column.csv).append(", ");
+        if (!column.csv.empty() && partOf(column.section) == Part::Scene) text.append(column.csv).append(", ");
     });
     return text + "then " + levelColumnsText(kLevelColumns) + " (empty past the standard's last level).";
+}
+
+std::string csvSolveColumnsText() {
+    std::vector<std::string> names;
+    forEach(kColumns, [&](const auto& column) {
+        if (column.section == Section::Solve) names.push_back(std::string(column.csv));
+    });
+    return listed(names) + ".";
 }
 
 std::string csvMountingColumnsText() {

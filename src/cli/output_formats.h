@@ -22,20 +22,26 @@ enum class Format { Text, Json, Csv, SceneLines };
 // others (empty for such a scene). Without it the outputs are those of a
 // run that knows no mounting. Text gives a scene's mounting when it has one.
 void appendText(std::string& out, const SceneResults& r);
-void appendJson(std::string& out, const SceneResults& r, bool mounting = false);
-void appendCsvHeader(std::string& out, bool mounting = false);
-void appendCsvRow(std::string& out, const SceneResults& r, bool mounting = false);
+// `solve`: the run solves for a level, so JSON has a "solve" (null for a
+// scene without one) and CSV its columns at the end (empty for such a
+// scene). Text gives a scene's solve when it has one.
+void appendJson(std::string& out, const SceneResults& r, bool mounting = false, bool solve = false);
+void appendCsvHeader(std::string& out, bool mounting = false, bool solve = false);
+void appendCsvRow(std::string& out, const SceneResults& r, bool mounting = false, bool solve = false);
 // The CSV columns for a reader: "sensor_mm, target_size, ... for N = 1 to 7
 // (empty past the standard's last level)."
 std::string csvColumnsText();
 // The mounting's CSV columns for a reader.
 std::string csvMountingColumnsText();
+// The solve's CSV columns for a reader.
+std::string csvSolveColumnsText();
 
-inline void appendResults(std::string& out, Format format, const SceneResults& r, bool mounting = false) {
+inline void appendResults(std::string& out, Format format, const SceneResults& r, bool mounting = false,
+                          bool solve = false) {
     switch (format) {
     case Format::Text: appendText(out, r); break;
-    case Format::Json: appendJson(out, r, mounting); break;
-    case Format::Csv: appendCsvRow(out, r, mounting); break;
+    case Format::Json: appendJson(out, r, mounting, solve); break;
+    case Format::Csv: appendCsvRow(out, r, mounting, solve); break;
     case Format::SceneLines:
         out += sceneLine(r.cameraInputs, mountingPlace(r));
         out += '\n';

@@ -39,6 +39,7 @@ constexpr std::array<FieldText, kFieldCount> kFields = {{
     {"point", "face (1.6 m high), plate (a number plate, 0.5 m) or other (0 m)"},
     {"tilt", "auto, or degrees below horizontal from -89 to 89"},
     {"ground_distance", "a distance on the ground from 0 to 100000 metres: 5, 5m or 16ft"},
+    {"solve", "the name of a level of detail"},
 }};
 
 constexpr ValueRange kAnyNumber{0.0, std::numeric_limits<double>::max()};
@@ -234,7 +235,7 @@ std::string levelWithLensProblem(const Scene& s) {
            + " with it";
 }
 
-bool isMountingField(Field field) { return field >= Field::Height; }
+bool isMountingField(Field field) { return field >= Field::Height && field <= Field::GroundDistance; }
 
 MountingInputs mountingInputs(const Scene& s) {
     MountingInputs in;
@@ -331,6 +332,10 @@ bool setField(Scene& s, Field field, std::string_view text) {
     case Field::Point: return setPoint(s, text);
     case Field::Tilt: return setTilt(s, text);
     case Field::GroundDistance: return setLength(s.groundDistance, text, kGroundDistanceRange);
+    case Field::Solve:
+        if (text.empty()) return false;
+        s.solveName = text;
+        return true;
     }
     return false;
 }
@@ -358,13 +363,41 @@ std::optional<int> resolveLevel(Scene& s) {
     return std::nullopt;
 }
 
-std::string levelExpectation(const Scene& s) {
-    if (s.standardChosen) return "a level of " + std::string(standardName(s.standard)) + ": " + levelList(s.standard);
+namespace {
+
+std::string expectedLevel(const Scene& s, bool standardFixed) {
+    if (standardFixed) return "a level of " + std::string(standardName(s.standard)) + ": " + levelList(s.standard);
     std::string text = "a level of detail:";
     for (const DensityStandardRow& row : kDensityStandards)
         text += std::string(&row == &kDensityStandards.front() ? " " : "; or ") + levelList(row.standard) + " ("
                 + std::string(row.key) + ")";
     return text;
+}
+
+// A level named for the zoom has chosen the standard as surely as --standard.
+bool standardFixed(const Scene& s) { return s.standardChosen || s.sizeKind == SizeKind::Level; }
+
+} // namespace
+
+std::string levelExpectation(const Scene& s) { return expectedLevel(s, s.standardChosen); }
+
+std::optional<int> resolveSolveLevel(Scene& s) {
+    if (const auto level = findLevel(s.standard, s.solveName)) return level;
+    if (standardFixed(s)) return std::nullopt;
+    for (const DensityStandardRow& other : kDensityStandards)
+        if (const auto level = findLevel(other.standard, s.solveName)) {
+            s.standard = other.standard;
+            return level;
+        }
+    return std::nullopt;
+}
+
+std::string solveExpectation(const Scene& s) { return expectedLevel(s, standardFixed(s)); }
+
+bool isAnyLevel(std::string_view name) {
+    for (const DensityStandardRow& row : kDensityStandards)
+        if (findLevel(row.standard, name)) return true;
+    return false;
 }
 
 } // namespace vistrane::cli

@@ -55,6 +55,9 @@ struct Scene {
     std::optional<double> pointHeight;    // metres
     std::optional<double> groundDistance; // metres
     std::optional<double> tilt;           // degrees below horizontal
+    // The level to solve for (--solve), as typed; empty for none. Looked up
+    // as the level's name is, once every field is read.
+    std::string_view solveName;
 };
 
 // The fields, in the order the batch columns and the messages name them.
@@ -76,8 +79,9 @@ enum class Field {
     Point,
     Tilt,
     GroundDistance,
+    Solve,
 };
-inline constexpr int kFieldCount = 17;
+inline constexpr int kFieldCount = 18;
 // The fields that place the camera on its wall: all but the height are
 // meaningless without it.
 bool isMountingField(Field field);
@@ -134,6 +138,14 @@ std::string levelList(DensityStandard standard);
 std::optional<int> resolveLevel(Scene& scene);
 // What a level's name may be, for the messages.
 std::string levelExpectation(const Scene& scene);
+// The index of the level to solve for in the scene's standard, after the
+// level's (resolveLevel): where neither a standard nor a level chose the
+// standard, the name chooses it. Nothing for a name that is no level there.
+std::optional<int> resolveSolveLevel(Scene& scene);
+// What the name to solve for may be, for the messages.
+std::string solveExpectation(const Scene& scene);
+// Whether the name is a level of any standard.
+bool isAnyLevel(std::string_view name);
 
 // The sensor height the main window's lens is worked out with.
 Single mainWindowSensorHeight(const Scene& scene);

@@ -94,6 +94,7 @@ void computeScene(const Scene& s, int levelIndex, SceneResults& out) {
     out.lineOfSightFromGround = scene.lineOfSightFromGround;
     out.mountingInputs = scene.mountingInputs;
     out.mounting = scene.mounting;
+    out.solve.reset();
 }
 
 std::optional<FieldProblem> mountingFault(const Scene& s, const SceneResults& r) {
@@ -178,6 +179,17 @@ MountingInputs mountingPlace(const SceneResults& r) {
     place.distance = m.distanceKind == DistanceKind::Ground ? m.groundDistance : m.lineOfSight;
     if (!m.automaticTilt) place.tilt = m.tilt;
     return place;
+}
+
+std::optional<FieldProblem> solveScene(const Scene& s, int levelIndex, SceneResults& r) {
+    r.solve = solveLevel(r.cameraInputs, placeOf(s), levelIndex);
+    if (r.solve) return std::nullopt;
+    const DensityLevel& level = r.camera.levels()[static_cast<size_t>(levelIndex)];
+    return FieldProblem{Field::Solve,
+                        "no lens up to " + messageNumber(kFocalLengthRange.maximum) + " mm gives "
+                            + std::string(level.name) + " at " + messageNumber(r.figuresDistance)
+                            + " m on this camera: it needs "
+                            + messageNumber(r.camera.levelLens[static_cast<size_t>(levelIndex)].focalLength) + " mm"};
 }
 
 } // namespace vistrane::cli

@@ -10,6 +10,7 @@
 #include "core/calc/mounting.h"
 #include "core/calc/result_texts.h"
 #include "core/calc/scene.h"
+#include "core/calc/solve.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ struct SceneResults {
     bool lineOfSightFromGround = false;
     std::optional<MountingInputs> mountingInputs; // with a camera height only
     std::optional<MountingResults> mounting;
+    std::optional<SolveResults> solve; // with a level to solve for only
 
     Resolution resolution() const { return cameraInputs.resolution; }
     DensityStandard standard() const { return camera.standard; }
@@ -58,5 +60,10 @@ struct FieldProblem {
 // the camera's view is named: its lens, or with the main window's lens the
 // distance.
 std::optional<FieldProblem> mountingFault(const Scene& scene, const SceneResults& results);
+
+// Solves the computed scene for level `levelIndex` of its standard
+// (resolveSolveLevel) into `results`; nothing when it is solved, else why
+// not: no lens in range meets the level there.
+std::optional<FieldProblem> solveScene(const Scene& scene, int levelIndex, SceneResults& results);
 
 } // namespace vistrane::cli

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "distance,lens\n40,9\n",
                    "line 1: unknown column 'lens': the columns are sensor, target, distance, zoom, share, "
                    "level, resolution, standard, units, pixel_pitch, focal_length, hfov, height, target_height, point, "
-                   "tilt, ground_distance"},
+                   "tilt, ground_distance, solve"},
         BadHeaders{"column_twice", {"-b"}, "distance,zoom,Zoom\n", "line 1: column 'Zoom' appears twice"},
         BadHeaders{"no_distance",
                    {"-b", "-s", "1/2"},
