@@ -239,7 +239,7 @@ std::string helpText() {
                      [--focal-length MM | --hfov DEGREES] [--standard STD]
                      [-u UNITS] [-x] [-f FORMAT | --report FILE.pdf]
                      [--height M [--target-height M] [--point POINT]
-                      [--tilt DEGREES] [--ground-distance M]]
+                      [--tilt DEGREES] [--ground-distance M]] [--solve LEVEL]
        vistrane-calc -b [OPTIONS] < scenes.csv
 Computes a CCTV camera's lens as the Vistrane window does, and the pixel
 density at the target that a real camera gives, with the levels of detail it
@@ -293,6 +293,12 @@ feet, 13ft):
       --ground-distance D  the distance on the ground from the wall to the
                            point, 0 to 100 km; without it the distance (-d) is
                            taken along the line of sight
+Solve:
+      --solve LEVEL        what to set to meet a level of detail (its name
+                           chooses the standard unless --standard or -l does):
+                           the focal length, how far the level is then met,
+                           and with --height the highest mounting for a face
+                           within 15 degrees and the blind zone
 Output:
   -f, --format FORMAT      text (the default), json or csv (the default with
                            --batch)
@@ -347,12 +353,26 @@ zone along the ground where each level is the highest met, one line each.
 JSON adds "mounting" with its "zones", one for each level; CSV adds, after
 the columns above:
 )" + wrapped("", csvMountingColumnsText())
+            + R"(
+Solve: with --solve the text ends with the focal length to set for the level
+at the scene's distance (the line of sight with --ground-distance): the
+shortest the window shows that meets it, within a varifocal range (its wide
+end where that meets it too), or, where the lens in use cannot meet it, the
+lens that would; the farthest distance at which that focal length meets the
+level, given as the distance is (rounded down); with --height and a face the
+highest mounting that keeps it within 15 degrees at its distance on the
+ground (rounded down), and the blind zone at that focal length (rounded up).
+A level that no lens up to 2999 mm meets is refused. JSON adds "solve"; CSV
+adds at the end:
+)" + wrapped("", csvSolveColumnsText())
             + "\n"
-            + wrapped("", "Batch: the first row names the columns, any of " + fieldList()
-                              + ", in any order. Empty cells take the command line's values or the defaults. One "
-                                "result row is written per scene; a row that cannot be read is reported on standard "
-                                "error with its line and field, and left out. With a mounting column or option, "
-                                "every row has the mounting's fields, empty (null) for a row without a height.")
+            + wrapped(
+                "", "Batch: the first row names the columns, any of " + fieldList()
+                        + ", in any order. Empty cells take the command line's values or the defaults. One "
+                          "result row is written per scene; a row that cannot be read is reported on standard "
+                          "error with its line and field, and left out. With a mounting column or option, "
+                          "every row has the mounting's fields, empty (null) for a row without a height; with a solve "
+                          "column or --solve, the solve's, empty (null) for a row without a level to solve for.")
             + R"(
 Exit status: 0 when everything was computed, 1 when batch rows were rejected
 or the output could not be written (a file that fills up is cut back to its
