@@ -11,8 +11,7 @@ namespace {
 // A title bar and borders, for a window not yet on screen: the desktop
 // tells its frame only once it shows it.
 constexpr QMargins kFrameAllowance(8, 40, 8, 8);
-constexpr int kGap = 8;     // between the main window and one beside it
-constexpr int kOffset = 32; // down and to the right, over the main window
+constexpr int kGap = 8; // between the main window and one beside it
 
 } // namespace
 
@@ -37,8 +36,10 @@ QRect placeBeside(const QRect& mainFrame, QSize wanted, QSize minimum, const QMa
     const int roomBelow = available.bottom() + 1 - belowStart - decoration.height();
     const int roomAbove = aboveEnd + 1 - available.top() - decoration.height();
     QRect placed;
-    // Beside it, right then left, where the main window stays in sight whole;
-    // then above or below it; only where none has room, over it.
+    // Beside it, right then left, where the main window stays in sight whole
+    // (narrower if need be, down to a page that does not scroll sideways);
+    // then above or below it at its full height, as a lower window would
+    // scroll; only where none has room, over it.
     if (roomRight >= minimum.width()) {
         placed = QRect(QPoint(rightStart, mainFrame.top()),
                        QSize(std::min(client.width(), roomRight), client.height()) + decoration);
@@ -46,15 +47,16 @@ QRect placeBeside(const QRect& mainFrame, QSize wanted, QSize minimum, const QMa
         placed =
             QRect(QPoint(0, mainFrame.top()), QSize(std::min(client.width(), roomLeft), client.height()) + decoration);
         placed.moveRight(leftEnd);
-    } else if (roomAbove >= minimum.height()) {
-        placed = QRect(QPoint(mainFrame.left(), 0),
-                       QSize(client.width(), std::min(client.height(), roomAbove)) + decoration);
+    } else if (roomAbove >= client.height()) {
+        placed = QRect(QPoint(mainFrame.left(), 0), client + decoration);
         placed.moveBottom(aboveEnd);
-    } else if (roomBelow >= minimum.height()) {
-        placed = QRect(QPoint(mainFrame.left(), belowStart),
-                       QSize(client.width(), std::min(client.height(), roomBelow)) + decoration);
+    } else if (roomBelow >= client.height()) {
+        placed = QRect(QPoint(mainFrame.left(), belowStart), client + decoration);
     } else {
-        placed = QRect(mainFrame.topLeft() + QPoint(kOffset, kOffset), client + decoration);
+        // Over it, as little as may be: against the screen's edge on the
+        // side with more room, so that most of the main window stays in sight.
+        placed = QRect(QPoint(available.left(), mainFrame.top()), client + decoration);
+        if (roomRight >= roomLeft) placed.moveRight(available.right());
     }
     // Back onto the free area: the right and bottom edges first, so that a
     // frame larger than the area keeps its title bar in reach.
