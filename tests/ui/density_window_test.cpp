@@ -10,6 +10,7 @@
 #include "ui/density/camera_panel.h"
 #include "ui/density/density_window.h"
 #include "ui/density/levels_panel.h"
+#include "ui/density/mounting_panel.h"
 #include "ui/density/preview_panel.h"
 #include "ui/density/results_panel.h"
 #include "ui/widgets/pixel_preview.h"
@@ -71,6 +72,7 @@ private slots:
     void followsItsOwnCamera_data();
     void followsItsOwnCamera();
     void varifocalShowsBothEnds();
+    void theFaceHasOneDensity();
     void disabledBoxesShowTheFiguresInForce_data();
     void disabledBoxesShowTheFiguresInForce();
     void choicesAreKept();
@@ -106,8 +108,8 @@ void DensityWindowTest::opensBesideTheMainWindow() {
     QCOMPARE(result(w, ui::ResultsPanel::TargetShare), QStringLiteral("122% (cut off)"));
     QCOMPARE(result(w, ui::ResultsPanel::FramingLens), QStringLiteral("74mm"));
     QCOMPARE(result(w, ui::ResultsPanel::LevelMet), QStringLiteral("Validate"));
-    QCOMPARE(row(w, kValidate), QStringLiteral("✓ Validate | 500.0 px/m | 54mm | 66.1M"));
-    QCOMPARE(row(w, 2), QStringLiteral("Discern | 80.0 px/m | 8.7mm | 413.0M"));
+    QCOMPARE(row(w, kValidate), QStringLiteral("✓ Validate | 500.0 px/m | 55mm | 66.0M"));
+    QCOMPARE(row(w, 2), QStringLiteral("Discern | 80.0 px/m | 8.8mm | 413.0M"));
     QCOMPARE(f.storedIn(QStringLiteral("PixelDensity"), QStringLiteral("Open")), QStringLiteral("True"));
     QCOMPARE(f.stored(QStringLiteral("Metric")), QStringLiteral("True"));
     w.close();
@@ -125,37 +127,37 @@ void DensityWindowTest::followsTheMainWindow_data() {
                           << "45mm"
                           << "413.0 px/m"
                           << "Characterise"
-                          << "Validate | 500.0 px/m | 54mm | 33.0M";
+                          << "Validate | 500.0 px/m | 55mm | 33.0M";
     QTest::newRow("distance") << "distance 800"
                               << "180mm"
                               << "826.1 px/m"
                               << "Validate"
-                              << "✓ Validate | 500.0 px/m | 109mm | 132.2M";
+                              << "✓ Validate | 500.0 px/m | 109mm | 132.1M";
     QTest::newRow("target") << "car"
                             << "101mm"
                             << "929.4 px/m"
                             << "Validate"
-                            << "✓ Validate | 500.0 px/m | 54mm | 74.3M";
+                            << "✓ Validate | 500.0 px/m | 55mm | 74.3M";
     QTest::newRow("sensor") << "1/2"
                             << "120mm"
                             << "826.1 px/m"
                             << "Validate"
-                            << "✓ Validate | 500.0 px/m | 73mm | 66.1M";
+                            << "✓ Validate | 500.0 px/m | 73mm | 66.0M";
     QTest::newRow("preset") << "detection"
                             << "9.0mm"
                             << "82.6 px/m"
                             << "Discern"
-                            << "Validate | 500.0 px/m | 54mm | 6.6M";
+                            << "Validate | 500.0 px/m | 55mm | 6.6M";
     QTest::newRow("units") << "imperial"
                            << "90mm"
                            << "251.9 px/ft"
                            << "Validate"
-                           << "✓ Validate | 152.4 px/ft | 54mm | 217ft";
+                           << "✓ Validate | 152.4 px/ft | 55mm | 216ft";
     QTest::newRow("language") << "Deutsch"
                               << "90mm"
                               << "826.1 px/m"
                               << "Validate"
-                              << "✓ Validate | 500.0 px/m | 54mm | 66.1M";
+                              << "✓ Validate | 500.0 px/m | 55mm | 66.0M";
     // 5000 m at zoom 90: whole metres, as the main window writes its distance.
     QTest::newRow("extended range") << "extended"
                                     << "1125mm"
@@ -211,7 +213,7 @@ void DensityWindowTest::followsItsOwnCamera_data() {
     QTest::newRow("D1 picture") << "720 × 576"
                                 << "337.5 px/m"
                                 << "360.0 px/m"
-                                << "Validate | 500.0 px/m | 133mm | 27.0M";
+                                << "Validate | 500.0 px/m | 134mm | 27.0M";
     QTest::newRow("custom picture") << "custom 2048x1536"
                                     << "960.0 px/m"
                                     << "960.0 px/m"
@@ -219,23 +221,23 @@ void DensityWindowTest::followsItsOwnCamera_data() {
     QTest::newRow("modern format") << "1/2.8\""
                                    << "775.8 px/m"
                                    << "775.8 px/m"
-                                   << "✓ Validate | 500.0 px/m | 58mm | 62.1M";
+                                   << "✓ Validate | 500.0 px/m | 59mm | 62.0M";
     QTest::newRow("custom sensor") << "sensor 5.57x3.13"
                                    << "775.6 px/m"
                                    << "776.4 px/m"
-                                   << "✓ Validate | 500.0 px/m | 58mm | 62.0M";
+                                   << "✓ Validate | 500.0 px/m | 59mm | 62.0M";
     QTest::newRow("pixel pitch") << "pitch 2.9"
                                  << "775.9 px/m"
                                  << "775.9 px/m"
-                                 << "✓ Validate | 500.0 px/m | 58mm | 62.1M";
+                                 << "✓ Validate | 500.0 px/m | 58mm | 62.0M";
     QTest::newRow("own lens") << "focal 120"
                               << "1101.5 px/m"
                               << "1101.5 px/m"
-                              << "✓ Validate | 500.0 px/m | 54mm | 88.1M";
+                              << "✓ Validate | 500.0 px/m | 55mm | 88.1M";
     QTest::newRow("data sheet angle") << "angle 5"
                                       << "549.7 px/m"
                                       << "549.7 px/m"
-                                      << "✓ Validate | 500.0 px/m | 54mm | 44.0M";
+                                      << "✓ Validate | 500.0 px/m | 55mm | 43.9M";
 }
 
 void DensityWindowTest::followsItsOwnCamera() {
@@ -302,7 +304,7 @@ void DensityWindowTest::varifocalShowsBothEnds() {
     QCOMPARE(result(w, ui::ResultsPanel::LevelMet, 0) + u' ' + result(w, ui::ResultsPanel::LevelMet, 1),
              QStringLiteral("Overview Discern"));
     QVERIFY(!w.resultsPanel()->value(ui::ResultsPanel::LevelMet, 1)->isHidden());
-    QCOMPARE(row(w, kValidate), QStringLiteral("Validate | 500.0 px/m | 58mm | 1.9M | 8.3M"));
+    QCOMPARE(row(w, kValidate), QStringLiteral("Validate | 500.0 px/m | 59mm | 1.9M | 8.2M"));
     QCOMPARE(w.levels()->table()->headerItem()->text(4), QStringLiteral("Greatest distance, tele end"));
     QCOMPARE(w.levels()->table()->topLevelItem(2)->data(0, Qt::AccessibleTextRole).toString(),
              QStringLiteral("Discern, met at the tele end"));
@@ -637,6 +639,41 @@ void DensityWindowTest::previewSubjectIsKept() {
     ui::DensityWindow& again = next.openDensityWindow();
     QCOMPARE(again.preview()->subjectList()->currentText(), QStringLiteral("Number plate"));
     QCOMPARE(again.preview()->cameraPreview()->subject(), Subject::NumberPlate);
+}
+
+// A camera 4 m high, a face (1.6 m) 6 m from the wall on the ground, a
+// 1/2.8" 1920 x 1080 camera with a fixed 9 mm lens, the main window at 6 m.
+// The face lies on the line of sight sqrt(6^2 + 2.4^2) = 6.4622 m away; a
+// pixel of 1/2.8" 1920 x 1080 is 5.5686 mm / 1920 = 2.9003 um, so the face
+// gets 9 mm / (6.4622 m x 2.9003 um) = 480.2 px/m: Characterise (250), not
+// Validate (500). At the target, the levels, the Mounting tab and the
+// preview all say so; none works from the main window's 6 m (517.2 px/m).
+void DensityWindowTest::theFaceHasOneDensity() {
+    MainWindowFixture f;
+    f.start();
+    dragTo(f.c().HsbDistance, 60);
+    ui::DensityWindow& w = f.openDensityWindow();
+    ui::CameraPanel& camera = *w.camera();
+    choose(camera.sensorList(), QStringLiteral("1/2.8\""));
+    choose(camera.resolutionList(), QStringLiteral("1920 × 1080"));
+    choose(camera.lensList(), QStringLiteral("Fixed focal length"));
+    type(camera.focalLengthBox(), QStringLiteral("9"));
+    QCOMPARE(result(w, ui::ResultsPanel::HorizontalDensity), QStringLiteral("517.2 px/m"));
+    ui::MountingPanel& mounting = *w.mounting();
+    choose(mounting.distanceList(), QStringLiteral("On the ground, from the wall"));
+    type(mounting.groundDistanceBox(), QStringLiteral("6"));
+
+    QCOMPARE(result(w, ui::ResultsPanel::HorizontalDensity), QStringLiteral("480.2 px/m"));
+    QVERIFY2(result(w, ui::ResultsPanel::LevelMet).contains(QStringLiteral("Characterise")),
+             qPrintable(result(w, ui::ResultsPanel::LevelMet)));
+    QVERIFY2(w.resultsPanel()->title().endsWith(QStringLiteral(", 6.46M (Line of sight)")),
+             qPrintable(w.resultsPanel()->title()));
+    QVERIFY(!row(w, kValidate).startsWith(QStringLiteral("✓")));
+    QString atThePoint;
+    for (int i = 0; i < mounting.figures()->topLevelItemCount(); ++i)
+        if (mounting.figures()->topLevelItem(i)->text(0) == QStringLiteral("Density at the point"))
+            atThePoint = mounting.figures()->topLevelItem(i)->text(1);
+    QCOMPARE(atThePoint, QStringLiteral("480.2 px/m (Characterise)"));
 }
 
 QTEST_MAIN(DensityWindowTest)

@@ -70,7 +70,7 @@ void MountingPanelTest::showsTheWorkedExample() {
     QCOMPARE(figure(p, QStringLiteral("Tilt below horizontal")), QStringLiteral("25.6° (Aimed at the point)"));
     QVERIFY(!p.warning()->isHidden());
     QVERIFY2(p.warning()->text().contains(QStringLiteral("at least 8.96M away")), qPrintable(p.warning()->text()));
-    QVERIFY(p.warning()->text().contains(QStringLiteral("at most 2.94M high")));
+    QVERIFY(p.warning()->text().contains(QStringLiteral("at most 2.93M high")));
     QCOMPARE(p.figures()->accessibleDescription(), p.warning()->text());
     // Tilted by hand, the figures follow the tilt.
     p.tiltList()->setCurrentIndex(1);
@@ -94,23 +94,23 @@ void MountingPanelTest::followsTheMainWindow_data() {
     // point is the camera's own.
     QTest::newRow("as opened") << ""
                                << "40.0M"
-                               << "826.1 px/m"
+                               << "826.1 px/m (Validate)"
                                << "4.00 M";
     QTest::newRow("distance") << "distance 800"
                               << "80.0M"
-                              << "826.1 px/m"
+                              << "826.1 px/m (Validate)"
                               << "4.00 M";
     QTest::newRow("zoom") << "zoom 450"
                           << "40.0M"
-                          << "413.0 px/m"
+                          << "413.0 px/m (Characterise)"
                           << "4.00 M";
     QTest::newRow("imperial") << "imperial"
                               << "131.2ft"
-                              << "251.9 px/ft"
+                              << "251.9 px/ft (Validate)"
                               << "13.12 ft";
     QTest::newRow("language") << "Deutsch"
                               << "40.0M"
-                              << "826.1 px/m"
+                              << "826.1 px/m (Validate)"
                               << "4.00 M";
 }
 

@@ -2,6 +2,8 @@
 #include "ui/density/density_window.h"
 
 #include "core/calc/camera_texts.h"
+#include "core/calc/mounting_figures.h"
+#include "core/calc/scene.h"
 #include "core/calc/scene_state.h"
 #include "core/texts/density_texts.h"
 #include "core/texts/mounting_texts.h"
@@ -177,14 +179,23 @@ void DensityWindow::showResults() {
     in.resolution = choices_.resolution;
     in.lens = choices_.lens;
     in.standard = choices_.standard;
-    results_ = calculateCamera(in);
+    // One scene: with the point given on the ground, every figure at the
+    // target is worked out at the line of sight to it, as the Mounting tab,
+    // the design sheet and vistrane-calc work it out.
+    const SceneFigures scene = calculateScene(in, mountingPlace(mounting_->choices()));
+    results_ = scene.camera;
     const CameraTexts texts = formatCamera(results_, {main_.metric, main_.extendedRange, decimalSeparator_});
     camera_->showInForce(results_);
     resultsPanel_->showResults(results_, texts);
+    const Language l = language();
+    resultsPanel_->showDistance(scene.lineOfSightFromGround
+                                    ? fromUtf8(mountingLength(scene.distance, main_.metric, decimalSeparator_) + " ("
+                                               + std::string(mountingText(l, MountingText::LineOfSight)) + ")")
+                                    : QString());
     levels_->showResults(results_, texts);
-    // The mounting takes the lens in use (a varifocal lens's wide end): the
-    // main window's distance is its line of sight.
-    mounting_->showCamera(results_.views[0], main_.distance, results_.standard,
+    // The mounting takes the lens in use (a varifocal lens's wide end) at
+    // the scene's distance.
+    mounting_->showCamera(results_.views[0], scene.distance, results_.standard,
                           {main_.metric, main_.extendedRange, decimalSeparator_});
     preview_->showResults(results_, main_.targetSize);
 }
@@ -233,6 +244,9 @@ void DensityWindow::CmdPrint_Click() {
 void DensityWindow::mountingChanged() {
     report(writeMountingChanges(mountingStored_, mounting_->choices(), store_));
     mountingStored_ = mounting_->choices();
+    // A point given on the ground moves with the heights: the figures at
+    // the target follow it.
+    showResults();
 }
 
 void DensityWindow::placeBeside(const QWidget& mainWindow) {

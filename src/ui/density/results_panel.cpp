@@ -67,7 +67,7 @@ ResultsPanel::ResultsPanel() {
 
 void ResultsPanel::applyLanguage(Language l) {
     language_ = l;
-    setTitle(fromUtf8(densityText(l, DensityText::ResultsGroup)));
+    showTitle();
     // Shown over the figures too, and read out with the group.
     setToolTip(fromUtf8(densityText(l, DensityText::ResultsKey)));
     setAccessibleDescription(toolTip());
@@ -132,6 +132,17 @@ QList<QLineEdit*> ResultsPanel::boxes() const {
         for (QLineEdit* box : ends)
             boxes << box;
     return boxes;
+}
+
+void ResultsPanel::showDistance(const QString& distance) {
+    if (distance == distance_) return;
+    distance_ = distance;
+    showTitle();
+}
+
+void ResultsPanel::showTitle() {
+    const QString title = fromUtf8(densityText(language_, DensityText::ResultsGroup));
+    setTitle(distance_.isEmpty() ? title : title + QStringLiteral(", ") + distance_);
 }
 
 } // namespace vistrane::ui

@@ -36,6 +36,9 @@ public:
 
     void applyLanguage(Language language);
     void showResults(const CameraResults& results, const CameraTexts& texts);
+    // Where the figures are worked out, after the panel's title, where that
+    // is not the main window's distance: "6.46M (line of sight)".
+    void showDistance(const QString& distance);
 
     // The box of a row; `end` 1 is a varifocal lens's tele end.
     QLineEdit* value(Row row, int end = 0) const { return values_[size_t(row)][size_t(end)]; }
@@ -45,8 +48,11 @@ public:
 private:
     void nameBoxes();
 
+    void showTitle();
+
     Language language_ = Language::English;
     bool twoEnds_ = false;
+    QString distance_;
     std::array<QLabel*, kRowCount> labels_{};
     std::array<std::array<QLineEdit*, 2>, kRowCount> values_{};
     QLabel* wideHeading_;
