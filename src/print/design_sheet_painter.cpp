@@ -186,7 +186,9 @@ void paintDesignSheet(QPainter& painter, QSizeF page, const DesignSheet& sheet, 
 
     const double column = (s.width() - kGap) * 0.5;
     const double inputsEnd = s.section(s.left(), y, column + 40, sheet.inputs, 1);
-    const double resultsEnd = s.section(s.left() + column + 40 + kGap, y, column - 40, sheet.mainResults, 1);
+    const double resultsEnd = sheet.mainResults.lines.empty()
+                                  ? y
+                                  : s.section(s.left() + column + 40 + kGap, y, column - 40, sheet.mainResults, 1);
     y = std::max(inputsEnd, resultsEnd) + kGap / 2;
     y = s.section(s.left(), y, s.width(), sheet.density, 2) + kGap / 2;
     y = s.levels(y, sheet) + kGap;

@@ -112,7 +112,15 @@ void ReportTest::figuresAreTheJsonOnes() {
 
     const QJsonObject o = json(scene);
     QList<QStringList> expected;
-    if (o[QLatin1String("lens")].toObject()[QLatin1String("out_of_range")].toBool()) {
+    // The main window's block only for the main window's camera: its sensor
+    // and its lens; another camera's sheet tells one story, its own.
+    const bool ownCamera = scene.contains(QStringLiteral("-s")) || scene.contains(QStringLiteral("--pixel-pitch"))
+                           || scene.contains(QStringLiteral("--hfov"))
+                           || scene.contains(QStringLiteral("--focal-length"));
+    QCOMPARE(page.contains(QStringLiteral("Main window")), !ownCamera);
+    if (ownCamera) {
+        expected << QStringList{"Distance:", text(o, "lens", "distance")};
+    } else if (o[QLatin1String("lens")].toObject()[QLatin1String("out_of_range")].toBool()) {
         expected << QStringList{"Focal length:", "Out of Range"};
     } else {
         expected << QStringList{"Focal length:", text(o, "lens", "focal_length")}

@@ -126,6 +126,19 @@ DesignSheet makeDesignSheet(const CameraInputs& in, const MountingInputs& mounti
     return makeDesignSheet(figures, l, date);
 }
 
+namespace {
+
+// The main window's lens on the main window's sensor: a format the main
+// window offers, at the height it gives it.
+bool isMainWindowsCamera(const CameraInputs& in) {
+    if (in.lens.kind != LensKind::MainWindow) return false;
+    if (in.sensor.kind == SensorKind::MainWindow) return true;
+    return in.sensor.kind == SensorKind::Format
+           && sensorFormat(in.sensor.format).mainWindowHeight == in.scene.sensorHeight;
+}
+
+} // namespace
+
 DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string_view date) {
     const auto s = [&](SheetText which) { return str(sheetText(l, which)); };
     const auto d = [&](DensityText which) { return plain(densityText(l, which)); };
@@ -151,10 +164,15 @@ DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string
          figures.mounting ? mountingLine(*figures.mounting, scene, l) : str(mountingText(l, MountingText::OutOfRange))},
     };
 
-    // The main window's own calculation, as vistrane-calc's "lens" texts.
+    // The main window's own calculation, as vistrane-calc's "lens" texts,
+    // only for the main window's camera: its figures are of its own sensor
+    // and lens, and beside another camera's they would tell another story.
+    const bool mainWindowsCamera = isMainWindowsCamera(in);
     const LensResults lens = calculateLensWithoutPicture(scene);
     sheet.mainResults.title = s(SheetText::MainResults);
-    if (lens.outOfRange) {
+    if (!mainWindowsCamera) {
+        sheet.mainResults = {};
+    } else if (lens.outOfRange) {
         sheet.mainResults.lines = {{s(SheetText::FocalLength), str(kOutOfRangeText)}};
     } else {
         const ResultTexts rt = formatResults(scene, lens, kSeparator);

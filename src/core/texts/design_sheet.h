@@ -38,7 +38,7 @@ struct DesignSheet {
     std::string title;
     std::string date; // as given: the sheet reads no clock
     SheetSection inputs;
-    SheetSection mainResults;
+    SheetSection mainResults; // empty unless the camera is the main window's
     SheetSection density;
     std::string levelsTitle; // "Levels of detail, IEC 62676-4:2025"
     std::vector<std::string> levelColumns;
