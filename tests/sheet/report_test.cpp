@@ -63,6 +63,7 @@ private slots:
     void figuresAreTheJsonOnes_data();
     void figuresAreTheJsonOnes();
     void theTrialsFaceAtItsLineOfSight();
+    void varifocalDrawingsSayWhichEnd();
     void aPageForEveryBatchRow();
     void withoutTheSheetCommand();
     void badArguments();
@@ -99,6 +100,20 @@ void ReportTest::theTrialsFaceAtItsLineOfSight() {
                                                        {"Validate", "500.0 px/m", "9.4mm"}})
         QVERIFY2(onOneLine(page, parts), qPrintable(parts.join(QStringLiteral(" ... ")) + " not in:\n" + page));
     QVERIFY2(!page.contains(QStringLiteral("517.2")), qPrintable(page));
+}
+
+// A varifocal lens's views and previews are drawn at its wide end, and
+// their titles say so.
+void ReportTest::varifocalDrawingsSayWhichEnd() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run r =
+        run(calc(), {"-d", "20", "-s", "1/2.8", "--focal-length", "2.8-12", "--height", "4", "--report", pdf});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    const QString page = tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QString& title : {QStringLiteral("Side and plan views, 2.8mm (Wide end)"),
+                                 QStringLiteral("What the camera sees, at its true pixels, 2.8mm (Wide end)")})
+        QVERIFY2(page.contains(title), qPrintable(title + " not in:\n" + page));
 }
 
 void ReportTest::figuresAreTheJsonOnes() {

@@ -237,6 +237,13 @@ DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string
 
     sheet.viewsTitle = s(SheetText::Views);
     sheet.previewsTitle = s(SheetText::Previews);
+    // The views and the previews take a varifocal lens at its wide end: the
+    // titles say so, as the density's lines name their end.
+    if (twoEnds) {
+        const std::string wide = ", " + ct.views[0].focalLength + " (" + d(DensityText::WideEnd) + ")";
+        sheet.viewsTitle += wide;
+        sheet.previewsTitle += wide;
+    }
     sheet.assumptions.title = s(SheetText::Assumptions);
     for (SheetText which : {SheetText::IdealLight, SheetText::NoCompression, SheetText::PinholeLens})
         sheet.assumptions.lines.push_back({std::string(), s(which)});
