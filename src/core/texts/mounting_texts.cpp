@@ -185,8 +185,9 @@ std::vector<MountingFigure> mountingFigures(Language l, const MountingResults& r
     };
     // The point's level beside its density: a zone's edge is shown on its
     // safe side, so a point right at it may look to lie in the next zone.
-    std::string pointDensity = "\u2013";
-    if (r.pointDensity) {
+    // A point the camera does not see has no density on its picture.
+    std::string pointDensity = r.pointInView ? "\u2013" : text(MountingText::NotInView);
+    if (r.pointDensity && r.pointInView) {
         pointDensity = density(*r.pointDensity, u);
         if (r.pointLevel >= 0) pointDensity += " (" + levelName(l, r.standard, r.pointLevel) + ")";
     }

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 1000 / 5.55 = 180.3 px/m: Perceive (125) and not Characterise (250).
         FigureRow{"point_density", Language::English, std::nullopt, true, "Density at the point",
                   "180.3 px/m (Perceive)"},
+        // Tilted 60° down, the view spans 45° to 75° down: the face, 25.6°
+        // down, is not on the picture, and has no density there.
+        FigureRow{"point_out_of_view", Language::English, 60.0, true, "Density at the point", "not in view"},
+        FigureRow{"german_point_out_of_view", Language::Deutsch, 60.0, true, "Dichte am Punkt", "nicht im Bild"},
         FigureRow{"german_blind_zone", Language::Deutsch, 20.0, true, "Toter Winkel am Boden", "0,00M – 5,72M"},
         // The lowest level starts where Outline ends, at a depth of 1000 / 40
         // = 25 m: x = (25 - 2.4 sin 20°) / cos 20° = 25.731 m, shown 25.8 so
