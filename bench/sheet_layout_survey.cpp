@@ -33,7 +33,7 @@ double logSpread(double low, double high, int index, int count) {
 struct GridCamera {
     QString name;
     CameraInputs camera;
-    MountingInputs place;
+    MountingPlace place;
 };
 
 // 216 cameras: every sensor format, resolution and kind of lens comes up,
@@ -75,7 +75,7 @@ std::vector<GridCamera> cameraGrid() {
         g.place.point = i % 4 == 1 ? PointKind::NumberPlate : PointKind::Face;
         g.place.pointHeight = defaultPointHeight(g.place.point);
         g.place.distanceKind = i % 2 ? DistanceKind::Ground : DistanceKind::LineOfSight;
-        g.place.distance = in.scene.distance;
+        g.place.groundDistance = in.scene.distance;
         if (i % 6 == 5) g.place.tilt = logSpread(1, 60, i, 9);
         g.name = QStringLiteral("camera %1: %2 m, %3 m high").arg(i).arg(in.scene.distance).arg(g.place.cameraHeight);
         grid.push_back(g);

@@ -43,7 +43,7 @@ inline void appendResults(std::string& out, Format format, const SceneResults& r
     case Format::Json: appendJson(out, r, mounting, solve); break;
     case Format::Csv: appendCsvRow(out, r, mounting, solve); break;
     case Format::SceneLines:
-        out += sceneLine(r.cameraInputs, mountingPlace(r));
+        out += sceneLine(r.cameraInputs, r.place.value_or(MountingPlace{}));
         out += '\n';
         break;
     }

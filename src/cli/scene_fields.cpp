@@ -237,27 +237,30 @@ std::string levelWithLensProblem(const Scene& s) {
 
 bool isMountingField(Field field) { return field >= Field::Height && field <= Field::GroundDistance; }
 
-MountingInputs mountingInputs(const Scene& s) {
-    MountingInputs in;
-    in.cameraHeight = s.cameraHeight.value_or(0.0);
-    in.point = s.point                                              ? *s.point
-               : s.man                                              ? PointKind::Face
-               : s.targetSize == targetSpec(Target::Car).targetSize ? PointKind::NumberPlate
-                                                                    : PointKind::Other;
-    in.pointHeight = s.pointHeight.value_or(defaultPointHeight(in.point));
-    in.distanceKind = s.groundDistance ? DistanceKind::Ground : DistanceKind::LineOfSight;
-    in.distance = s.groundDistance ? *s.groundDistance : double{s.distance.value_or(0.0f)};
-    in.tilt = s.tilt;
-    in.standard = s.standard;
-    return in;
+std::optional<MountingPlace> placeOf(const Scene& s) {
+    if (!s.cameraHeight) return std::nullopt;
+    MountingPlace place;
+    place.cameraHeight = *s.cameraHeight;
+    LensInputs target;
+    target.man = s.man;
+    target.targetSize = s.targetSize;
+    place.point = s.point.value_or(defaultPoint(target));
+    place.pointHeight = s.pointHeight.value_or(defaultPointHeight(place.point));
+    if (s.groundDistance) {
+        place.distanceKind = DistanceKind::Ground;
+        place.groundDistance = *s.groundDistance;
+    }
+    place.tilt = s.tilt;
+    return place;
 }
 
 std::string mountingDistanceProblem(const Scene& s) {
-    if (!s.cameraHeight || !s.distance) return {};
-    const MountingInputs in = mountingInputs(s);
-    const double rise = std::abs(in.cameraHeight - in.pointHeight);
-    if (in.distanceKind == DistanceKind::Ground || in.distance >= rise) return {};
-    return "the distance " + decimalText(in.distance) + " m, taken as the line of sight, is shorter than the "
+    const std::optional<MountingPlace> place = placeOf(s);
+    if (!place || !s.distance) return {};
+    const double rise = std::abs(place->cameraHeight - place->pointHeight);
+    const double distance = *s.distance;
+    if (place->distanceKind == DistanceKind::Ground || distance >= rise) return {};
+    return "the distance " + decimalText(distance) + " m, taken as the line of sight, is shorter than the "
            + decimalText(rise) + " m between the camera's height and the point's";
 }
 

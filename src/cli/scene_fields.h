@@ -106,9 +106,9 @@ std::string groupFieldList(FieldGroup group);
 // A level is met at the zoom found with the main window's lens: nothing
 // when the scene can have one, else why not.
 std::string levelWithLensProblem(const Scene& scene);
-// The mounting of a scene with a camera height, its camera left to fill in
-// (takeCamera).
-MountingInputs mountingInputs(const Scene& scene);
+// Where the scene's camera hangs, when its height is given: each field not
+// given takes its default.
+std::optional<MountingPlace> placeOf(const Scene& scene);
 // Nothing when the mounting can be worked out, else why not: a line of sight
 // shorter than the height between the camera and the point, for a message
 // that goes on to say how to give the distance on the ground.

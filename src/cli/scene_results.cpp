@@ -26,12 +26,6 @@ CameraInputs cameraInputs(const Scene& s, Single zoom) {
     return in;
 }
 
-// Where the scene's camera hangs, when it has a height.
-std::optional<MountingInputs> placeOf(const Scene& s) {
-    if (!s.cameraHeight) return std::nullopt;
-    return mountingInputs(s);
-}
-
 // Whether the level is met at this zoom, by the very calculation that shows it.
 bool meetsLevel(const Scene& s, int levelIndex, Single zoom) {
     return calculateScene(cameraInputs(s, zoom), placeOf(s)).camera.views[0].meets(levelIndex);
@@ -92,6 +86,7 @@ void computeScene(const Scene& s, int levelIndex, SceneResults& out) {
     out.camera = scene.camera;
     out.figuresDistance = scene.distance;
     out.lineOfSightFromGround = scene.lineOfSightFromGround;
+    out.place = scene.place;
     out.mountingInputs = scene.mountingInputs;
     out.mounting = scene.mounting;
     out.solve.reset();
@@ -166,19 +161,6 @@ std::optional<FieldProblem> mountingFault(const Scene& s, const SceneResults& r)
     const double density = *input == MountingInput::HorizontalDensity ? in.horizontalDensity : in.verticalDensity;
     return FieldProblem{field, lens + messageNumber(density) + " px/m at 1 m; a mounting is worked out for densities "
                                    + range(kUnitDensityRange, " px/m at 1 m")};
-}
-
-MountingInputs mountingPlace(const SceneResults& r) {
-    MountingInputs place;
-    if (!r.mounting) return place;
-    const MountingResults& m = *r.mounting;
-    place.cameraHeight = m.cameraHeight;
-    place.point = m.point;
-    place.pointHeight = m.pointHeight;
-    place.distanceKind = m.distanceKind;
-    place.distance = m.distanceKind == DistanceKind::Ground ? m.groundDistance : m.lineOfSight;
-    if (!m.automaticTilt) place.tilt = m.tilt;
-    return place;
 }
 
 std::optional<FieldProblem> solveScene(const Scene& s, int levelIndex, SceneResults& r) {

@@ -27,17 +27,14 @@ struct SceneResults {
     // of sight when the distance is given on the ground, else -d.
     double figuresDistance = 0;
     bool lineOfSightFromGround = false;
-    std::optional<MountingInputs> mountingInputs; // with a camera height only
+    std::optional<MountingPlace> place; // with a camera height only
+    std::optional<MountingInputs> mountingInputs;
     std::optional<MountingResults> mounting;
     std::optional<SolveResults> solve; // with a level to solve for only
 
     Resolution resolution() const { return cameraInputs.resolution; }
     DensityStandard standard() const { return camera.standard; }
 };
-
-// Where the scene's camera hangs, as its mounting was given (its own part);
-// the mounting's defaults when none was.
-MountingInputs mountingPlace(const SceneResults& r);
 
 // The zoom that gives the scene's size: the zoom itself, the share x 9, or
 // the smallest zoom at which the level is met by the camera with the main

@@ -119,17 +119,15 @@ SheetBlocks sheetBlocks(const SceneFigures& scene, Language language) {
             previewsBlock(scene.inputs, scene.camera, language)};
 }
 
-SheetBlocks sheetBlocks(const CameraInputs& inputs, const MountingInputs& mounting, Language language) {
-    return {viewsBlock(calculateMounting(mounting), inputs.scene, language),
-            previewsBlock(inputs, calculateCamera(inputs), language)};
-}
-
-SheetDrawing cameraSheet(const CameraInputs& inputs, const MountingInputs& place, Language language,
-                         const QString& date) {
-    const SceneFigures scene = calculateScene(inputs, sheetPlace(inputs, place));
+SheetDrawing cameraSheet(const SceneFigures& scene, Language language, const QString& date) {
     auto sheet = std::make_shared<const DesignSheet>(makeDesignSheet(scene, language, date.toStdString()));
     auto blocks = std::make_shared<const SheetBlocks>(sheetBlocks(scene, language));
     return [sheet, blocks](QPainter& painter, QSizeF page) { paintDesignSheet(painter, page, *sheet, *blocks); };
+}
+
+SheetDrawing cameraSheet(const CameraInputs& inputs, const MountingPlace& place, Language language,
+                         const QString& date) {
+    return cameraSheet(calculateScene(inputs, place), language, date);
 }
 
 QString sheetDate() {

@@ -19,13 +19,13 @@ namespace vistrane {
 // mounting, and the previews at the camera's own pixels at the scene's
 // distance. Nothing is worked out again.
 SheetBlocks sheetBlocks(const SceneFigures& scene, Language language);
-// The same for this camera hung as `mounting` (its camera part filled in),
-// the camera's figures at the main window's distance.
-SheetBlocks sheetBlocks(const CameraInputs& inputs, const MountingInputs& mounting, Language language);
 
-// The whole sheet of the camera hung at `place` (sheetPlace), from the one
-// calculateScene; raises RuntimeError only where calculateCamera would.
-SheetDrawing cameraSheet(const CameraInputs& inputs, const MountingInputs& place, Language language,
+// The whole sheet of one scene, as the window or the command line worked it
+// out: nothing on it is calculated again.
+SheetDrawing cameraSheet(const SceneFigures& scene, Language language, const QString& date);
+// The sheet of the camera hung at `place`, from the one calculateScene;
+// raises RuntimeError only where calculateCamera would.
+SheetDrawing cameraSheet(const CameraInputs& inputs, const MountingPlace& place, Language language,
                          const QString& date);
 
 // The sheet's date, as ISO 8601 ("2026-12-13"): today's in the local time

@@ -13,7 +13,7 @@ std::string read(SettingsStore& store, std::string_view name) {
 
 // Every value of the section as it is stored.
 struct MountingTexts {
-    explicit MountingTexts(const MountingChoices& c)
+    explicit MountingTexts(const MountingPlace& c)
         : cameraHeight(decimalText(c.cameraHeight)), pointHeight(decimalText(c.pointHeight)),
           groundDistance(decimalText(c.groundDistance)),
           tilt(c.tilt ? decimalText(*c.tilt) : "auto"), values{{
@@ -32,8 +32,8 @@ struct MountingTexts {
 
 } // namespace
 
-MountingChoices readMountingChoices(SettingsStore& store) {
-    MountingChoices c;
+MountingPlace readMountingPlace(SettingsStore& store) {
+    MountingPlace c;
     if (const auto v = readDecimal(read(store, kMountingCameraHeight), kMountingHeightRange)) c.cameraHeight = *v;
     c.point = pointFromKey(read(store, kMountingPoint)).value_or(kDefaultPointKind);
     c.pointHeight = defaultPointHeight(c.point);
@@ -44,7 +44,7 @@ MountingChoices readMountingChoices(SettingsStore& store) {
     return c;
 }
 
-WriteResult writeMountingChanges(const MountingChoices& before, const MountingChoices& after, SettingsStore& store) {
+WriteResult writeMountingChanges(const MountingPlace& before, const MountingPlace& after, SettingsStore& store) {
     const MountingTexts old(before);
     MountingTexts now(after);
     for (SettingValue& v : now.values)

@@ -22,23 +22,12 @@ inline constexpr std::string_view kMountingDistance = "Distance";             //
 inline constexpr std::string_view kMountingGroundDistance = "GroundDistance"; // metres
 inline constexpr std::string_view kMountingTilt = "Tilt";                     // auto, or degrees below horizontal
 
-struct MountingChoices {
-    double cameraHeight = 4.0;
-    PointKind point = kDefaultPointKind;
-    double pointHeight = 1.6;
-    DistanceKind distanceKind = DistanceKind::LineOfSight;
-    double groundDistance = 5.0;
-    std::optional<double> tilt; // none: aimed at the point
-
-    friend bool operator==(const MountingChoices&, const MountingChoices&) = default;
-};
-
 // Each value that is absent or cannot be read takes its default: a camera
 // 4 m high aimed at a face 1.6 m high, the main window's distance taken as
 // the line of sight (and 5 m on the ground when that is chosen).
-MountingChoices readMountingChoices(SettingsStore& store);
+MountingPlace readMountingPlace(SettingsStore& store);
 // Stores the values that differ between `before` and `after`, and the others
 // only where the store lacks them.
-WriteResult writeMountingChanges(const MountingChoices& before, const MountingChoices& after, SettingsStore& store);
+WriteResult writeMountingChanges(const MountingPlace& before, const MountingPlace& after, SettingsStore& store);
 
 } // namespace vistrane

@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     rememberTemporary(pdf.temporaryPath());
     try {
         for (const SceneLine& scene : scenes)
-            if (!pdf.addPage(cameraSheet(scene.camera, scene.mounting, language, date))) break;
+            if (!pdf.addPage(cameraSheet(scene.camera, scene.place, language, date))) break;
     } catch (const RuntimeError&) {
         say("a scene could not be computed");
         return kFailed;

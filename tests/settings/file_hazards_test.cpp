@@ -211,8 +211,8 @@ TEST_P(GrowthPastTheLimit, FailsTheSaveAndKeepsTheFile) {
             scene.MetricUnits = kFalse16;
             saved = writeSettings(scene, StartupValue::Metric, store);
         } else {
-            const MountingChoices was = readMountingChoices(store);
-            MountingChoices now = was;
+            const MountingPlace was = readMountingPlace(store);
+            MountingPlace now = was;
             now.cameraHeight = 5.5;
             saved = writeMountingChanges(was, now, store);
         }

@@ -9,8 +9,8 @@
 namespace vistrane {
 namespace {
 
-MountingChoices plateOnTheGround() {
-    MountingChoices c;
+MountingPlace plateOnTheGround() {
+    MountingPlace c;
     c.cameraHeight = 6.5;
     c.point = PointKind::NumberPlate;
     c.pointHeight = 0.5;
@@ -20,42 +20,42 @@ MountingChoices plateOnTheGround() {
     return c;
 }
 
-TEST(MountingChoices, RoundTripInTheirOwnSection) {
+TEST(MountingPlace, RoundTripInTheirOwnSection) {
     MemoryStore store;
     store.values["Quellor/STARTUP/Metric"] = "False";
     store.values["Quellor/PixelDensity/Standard"] = "en2014";
-    ASSERT_TRUE(writeMountingChanges(MountingChoices{}, plateOnTheGround(), store));
-    EXPECT_EQ(readMountingChoices(store), plateOnTheGround());
+    ASSERT_TRUE(writeMountingChanges(MountingPlace{}, plateOnTheGround(), store));
+    EXPECT_EQ(readMountingPlace(store), plateOnTheGround());
     EXPECT_EQ(store.values["Quellor/Mounting/Point"], "plate");
     EXPECT_EQ(store.values["Quellor/Mounting/Distance"], "ground");
     EXPECT_EQ(store.values["Quellor/Mounting/Tilt"], "-7.5");
     EXPECT_EQ(store.values["Quellor/STARTUP/Metric"], "False");
     EXPECT_EQ(store.values["Quellor/PixelDensity/Standard"], "en2014");
 
-    MountingChoices aimed = plateOnTheGround();
+    MountingPlace aimed = plateOnTheGround();
     aimed.tilt.reset();
     ASSERT_TRUE(writeMountingChanges(plateOnTheGround(), aimed, store));
     EXPECT_EQ(store.values["Quellor/Mounting/Tilt"], "auto");
-    EXPECT_EQ(readMountingChoices(store), aimed);
+    EXPECT_EQ(readMountingPlace(store), aimed);
 }
 
 // A change stores what changed: another window's choices of the other
 // values stand.
-TEST(MountingChoices, AChangeStoresWhatChanged) {
+TEST(MountingPlace, AChangeStoresWhatChanged) {
     MemoryStore store;
-    MountingChoices after;
+    MountingPlace after;
     after.cameraHeight = 3.0;
-    ASSERT_TRUE(writeMountingChanges(MountingChoices{}, after, store));
+    ASSERT_TRUE(writeMountingChanges(MountingPlace{}, after, store));
     EXPECT_EQ(store.writes.back(), (std::vector<std::string>{"CameraHeight*", "Point", "PointHeight", "Distance",
                                                              "GroundDistance", "Tilt"}));
-    EXPECT_EQ(readMountingChoices(store), after);
+    EXPECT_EQ(readMountingPlace(store), after);
 }
 
 struct DamagedRow {
     const char* name;
     const char* value;
     const char* text;
-    MountingChoices expected;
+    MountingPlace expected;
 };
 void PrintTo(const DamagedRow& r, std::ostream* os) { *os << r.name; }
 
@@ -65,11 +65,11 @@ TEST_P(DamagedMounting, EachBadValueTakesItsDefault) {
     const DamagedRow& r = GetParam();
     MemoryStore store;
     store.values[std::string("Quellor/Mounting/") + r.value] = r.text;
-    EXPECT_EQ(readMountingChoices(store), r.expected);
+    EXPECT_EQ(readMountingPlace(store), r.expected);
 }
 
-MountingChoices with(void (*change)(MountingChoices&)) {
-    MountingChoices c;
+MountingPlace with(void (*change)(MountingPlace&)) {
+    MountingPlace c;
     change(c);
     return c;
 }
@@ -81,14 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedRow{"height_too_high", "CameraHeight", "1001", {}},
                       DamagedRow{"point_unknown", "Point", "hat", {}},
                       // A plate without its own height stands at a plate's height.
-                      DamagedRow{"plate_in_other_case", "Point", "PLATE", with([](MountingChoices& c) {
+                      DamagedRow{"plate_in_other_case", "Point", "PLATE", with([](MountingPlace& c) {
                                      c.point = PointKind::NumberPlate, c.pointHeight = 0.5;
                                  })},
                       DamagedRow{"distance_unknown", "Distance", "diagonal", {}},
                       DamagedRow{"ground_distance_nan", "GroundDistance", "nan", {}},
                       DamagedRow{"tilt_straight_down", "Tilt", "90", {}},
                       DamagedRow{"tilt_double_sign", "Tilt", "--5", {}},
-                      DamagedRow{"tilt_up", "Tilt", " -89 ", with([](MountingChoices& c) { c.tilt = -89.0; })}),
+                      DamagedRow{"tilt_up", "Tilt", " -89 ", with([](MountingPlace& c) { c.tilt = -89.0; })}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

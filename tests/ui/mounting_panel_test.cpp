@@ -151,9 +151,9 @@ void MountingPanelTest::choicesAreKept() {
     next.useSettingsDirectory(f.configDir.path());
     next.start();
     ui::MountingPanel& p = mounting(next);
-    QCOMPARE(p.choices().distanceKind, DistanceKind::Ground);
+    QCOMPARE(p.place().distanceKind, DistanceKind::Ground);
     QCOMPARE(p.groundDistanceBox()->text(), QStringLiteral("16.40 ft"));
-    QCOMPARE(p.choices().cameraHeight, 3.0);
+    QCOMPARE(p.place().cameraHeight, 3.0);
 }
 
 void MountingPanelTest::keyboardAndNames() {

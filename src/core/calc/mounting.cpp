@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "mounting.h"
 
+#include "controls.h"
+
 #include "ascii_text.h"
 
 #include <algorithm>
@@ -100,6 +102,12 @@ std::optional<MountingInput> inputOutOfRange(const MountingInputs& in) {
     return std::nullopt;
 }
 
+PointKind defaultPoint(const LensInputs& scene) {
+    if (scene.man) return PointKind::Face;
+    if (scene.targetSize == targetSpec(Target::Car).targetSize) return PointKind::NumberPlate;
+    return PointKind::Other;
+}
+
 double defaultPointHeight(PointKind kind) {
     switch (kind) {
     case PointKind::Face: return 1.6;
@@ -131,6 +139,20 @@ void takeCamera(MountingInputs& in, const CameraView& view, double distance) {
     in.horizontalAngle = view.horizontalAngle;
     in.horizontalDensity = static_cast<double>(view.horizontalDensity) * distance;
     in.verticalDensity = static_cast<double>(view.verticalDensity) * distance;
+}
+
+MountingInputs mountingInputs(const MountingPlace& place, double lineOfSight, const CameraView& view,
+                              DensityStandard standard) {
+    MountingInputs in;
+    in.cameraHeight = place.cameraHeight;
+    in.point = place.point;
+    in.pointHeight = place.pointHeight;
+    in.distanceKind = place.distanceKind;
+    in.distance = place.distanceKind == DistanceKind::Ground ? place.groundDistance : lineOfSight;
+    in.tilt = place.tilt;
+    in.standard = standard;
+    takeCamera(in, view, lineOfSight);
+    return in;
 }
 
 MountingResults calculateMounting(const MountingInputs& in) {

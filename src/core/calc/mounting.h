@@ -35,6 +35,9 @@ inline constexpr PointKind kDefaultPointKind = PointKind::Face;
 // The usual height of each, metres: a face 1.6 m, a number plate 0.5 m, any
 // other point on the ground until its height is given.
 double defaultPointHeight(PointKind kind);
+// The point a target is looked at by unless one is chosen: a man's face, a
+// car's number plate, the foot of any other target.
+PointKind defaultPoint(const LensInputs& scene);
 
 // How the distance to the point is given.
 enum class DistanceKind {
@@ -43,6 +46,22 @@ enum class DistanceKind {
 };
 
 inline constexpr double kSteepFaceDegrees = 15.0;
+
+// Where the camera hangs and what it looks at, as the designer gives it:
+// what the window shows, the settings keep, the command line reads and a
+// scene line writes. The camera and the line of sight come from elsewhere.
+struct MountingPlace {
+    double cameraHeight = 4.0; // metres above the ground
+    PointKind point = kDefaultPointKind;
+    double pointHeight = 1.6; // metres above the ground
+    DistanceKind distanceKind = DistanceKind::LineOfSight;
+    double groundDistance = 5.0; // metres from the wall, used with DistanceKind::Ground
+    std::optional<double> tilt;  // degrees below horizontal; none: aimed at the point
+
+    friend bool operator==(const MountingPlace&, const MountingPlace&) = default;
+};
+// The tilt a camera takes when a tilt is first given instead of aiming it.
+inline constexpr double kDefaultTilt = 20.0;
 
 // The ranges in which the figures stay finite and meaningful. Tilts stop
 // short of straight down and up: a camera looking straight down has no
@@ -55,10 +74,10 @@ inline constexpr ValueRange kViewAngleRange{0.001, 179.0}; // degrees, a whole a
 inline constexpr ValueRange kUnitDensityRange{1e-3, 1e12}; // px/m at 1 m
 
 struct MountingInputs {
-    double cameraHeight = 4.0; // metres above the ground
-    PointKind point = kDefaultPointKind;
-    double pointHeight = 1.6; // metres above the ground
-    DistanceKind distanceKind = DistanceKind::LineOfSight;
+    double cameraHeight = MountingPlace{}.cameraHeight;
+    PointKind point = MountingPlace{}.point;
+    double pointHeight = MountingPlace{}.pointHeight;
+    DistanceKind distanceKind = MountingPlace{}.distanceKind;
     double distance = 0;        // metres, as distanceKind says
     std::optional<double> tilt; // degrees below horizontal; none: aimed at the point
     // The camera, as its own calculation gives it: whole angles of view in
@@ -157,6 +176,12 @@ struct MountingResults {
 // calculation at `distance` metres along its line of sight: its angles, and
 // its densities brought back to 1 m (density falls as one over the depth).
 void takeCamera(MountingInputs& inputs, const CameraView& view, double distance);
+
+// The mounting of the camera hung at `place`: the place's own part, with
+// `lineOfSight` metres as the distance where the place gives none on the
+// ground, and the camera's part from `view` at that line of sight.
+MountingInputs mountingInputs(const MountingPlace& place, double lineOfSight, const CameraView& view,
+                              DensityStandard standard);
 
 // Every figure of one mounting. Never raises and never gives a value that is
 // not a number: inputs outside their ranges give OutOfRange, and a line of

@@ -8,12 +8,12 @@ namespace {
 
 // The line of sight to a point given on the ground, when the heights and
 // the distance are in their ranges and put the point apart from the camera.
-std::optional<double> groundLineOfSight(const std::optional<MountingInputs>& place) {
+std::optional<double> groundLineOfSight(const std::optional<MountingPlace>& place) {
     if (!place || place->distanceKind != DistanceKind::Ground) return std::nullopt;
     if (!kMountingHeightRange.holds(place->cameraHeight) || !kMountingHeightRange.holds(place->pointHeight)
-        || !kGroundDistanceRange.holds(place->distance))
+        || !kGroundDistanceRange.holds(place->groundDistance))
         return std::nullopt;
-    const double lineOfSight = std::hypot(place->distance, place->cameraHeight - place->pointHeight);
+    const double lineOfSight = std::hypot(place->groundDistance, place->cameraHeight - place->pointHeight);
     // A point at the camera itself has no figures at the target.
     if (!(lineOfSight >= kLineOfSightRange.minimum)) return std::nullopt;
     return lineOfSight;
@@ -21,11 +21,11 @@ std::optional<double> groundLineOfSight(const std::optional<MountingInputs>& pla
 
 } // namespace
 
-double figuresDistance(const CameraInputs& in, const std::optional<MountingInputs>& place) {
+double figuresDistance(const CameraInputs& in, const std::optional<MountingPlace>& place) {
     return groundLineOfSight(place).value_or(double{in.scene.distance});
 }
 
-SceneFigures calculateScene(const CameraInputs& in, const std::optional<MountingInputs>& place) {
+SceneFigures calculateScene(const CameraInputs& in, const std::optional<MountingPlace>& place) {
     SceneFigures s;
     s.inputs = in;
     const std::optional<double> lineOfSight = groundLineOfSight(place);
@@ -33,12 +33,9 @@ SceneFigures calculateScene(const CameraInputs& in, const std::optional<Mounting
     s.lineOfSightFromGround = lineOfSight.has_value();
     s.camera = calculateCameraAt(in, s.distance);
     if (place) {
-        MountingInputs m = *place;
-        if (m.distanceKind == DistanceKind::LineOfSight) m.distance = in.scene.distance;
-        m.standard = in.standard;
-        takeCamera(m, s.camera.views[0], s.distance);
-        s.mountingInputs = m;
-        s.mounting = calculateMounting(m);
+        s.place = place;
+        s.mountingInputs = mountingInputs(*place, s.distance, s.camera.views[0], in.standard);
+        s.mounting = calculateMounting(*s.mountingInputs);
     }
     return s;
 }

@@ -21,8 +21,9 @@ struct SceneFigures {
     double distance = 0;
     bool lineOfSightFromGround = false;
     CameraResults camera;
-    // With a place only: the mounting with the camera's part filled in, and
-    // its figures.
+    // With a place only: where the camera hangs, the mounting with the
+    // camera's part filled in, and its figures.
+    std::optional<MountingPlace> place;
     std::optional<MountingInputs> mountingInputs;
     std::optional<MountingResults> mounting;
 };
@@ -31,12 +32,12 @@ struct SceneFigures {
 // given on the ground, when the heights and the ground distance are in
 // their ranges and put the point apart from the camera; else the main
 // window's distance.
-double figuresDistance(const CameraInputs& inputs, const std::optional<MountingInputs>& place);
+double figuresDistance(const CameraInputs& inputs, const std::optional<MountingPlace>& place);
 
-// Every figure of the camera hung at `place` (its own part: height, point,
-// distance, tilt), or of the camera alone. A line of sight given in `place`
-// is the main window's distance. Raises RuntimeError only where
-// calculateCamera would.
-SceneFigures calculateScene(const CameraInputs& inputs, const std::optional<MountingInputs>& place);
+// Every figure of the camera hung at `place`, or of the camera alone. Where
+// the place takes the distance as the line of sight, it is the scene's own
+// (inputs.scene.distance). Raises RuntimeError only where calculateCamera
+// would.
+SceneFigures calculateScene(const CameraInputs& inputs, const std::optional<MountingPlace>& place);
 
 } // namespace vistrane

@@ -53,7 +53,7 @@ bool positive(double value) { return value > 0; }
 
 } // namespace
 
-std::string sceneLine(const CameraInputs& in, const MountingInputs& m) {
+std::string sceneLine(const CameraInputs& in, const MountingPlace& m) {
     std::string out;
     field(out, "target", int{in.scene.targetSize});
     field(out, "zoom", in.scene.zoomValue);
@@ -78,7 +78,7 @@ std::string sceneLine(const CameraInputs& in, const MountingInputs& m) {
     field(out, "point", pointKey(m.point));
     field(out, "point_height", m.pointHeight);
     field(out, "ground", m.distanceKind == DistanceKind::Ground);
-    field(out, "mount_distance", m.distance);
+    field(out, "ground_distance", m.groundDistance);
     if (m.tilt)
         field(out, "tilt", *m.tilt);
     else
@@ -89,7 +89,7 @@ std::string sceneLine(const CameraInputs& in, const MountingInputs& m) {
 std::optional<SceneLine> readSceneLine(std::string_view line) {
     SceneLine scene;
     CameraInputs& in = scene.camera;
-    MountingInputs& m = scene.mounting;
+    MountingPlace& m = scene.place;
     int target = 0;
     bool ground = false;
     constexpr int kFields = 25;
@@ -162,8 +162,8 @@ std::optional<SceneLine> readSceneLine(std::string_view line) {
             ok = read(value, m.pointHeight) && kMountingHeightRange.holds(m.pointHeight);
         else if (is("ground"))
             ok = read(value, ground);
-        else if (is("mount_distance"))
-            ok = read(value, m.distance) && kGroundDistanceRange.holds(m.distance);
+        else if (is("ground_distance"))
+            ok = read(value, m.groundDistance) && kGroundDistanceRange.holds(m.groundDistance);
         else if (is("tilt")) {
             double tilt = 0;
             ok = value == "auto" || (read(value, tilt) && kTiltRange.holds(tilt));

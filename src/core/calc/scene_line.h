@@ -16,14 +16,14 @@ namespace vistrane {
 
 struct SceneLine {
     CameraInputs camera;
-    // Where the camera hangs: its own part (height, point, distance, tilt);
-    // the camera's angles and densities are left to the camera.
-    MountingInputs mounting;
+    // Where the camera hangs; the line of sight, where the place takes it,
+    // is the camera's distance.
+    MountingPlace place;
 };
 
 // "target=1440 zoom=900 distance=40 ... standard=iec2025 ... tilt=auto",
 // without a line end.
-std::string sceneLine(const CameraInputs& camera, const MountingInputs& mounting);
+std::string sceneLine(const CameraInputs& camera, const MountingPlace& place);
 // Nothing for a line that lacks a value, holds a value out of its range or
 // names an unknown field.
 std::optional<SceneLine> readSceneLine(std::string_view line);

@@ -38,7 +38,7 @@ double longestShown(double estimate, double limit, bool metric, Holds holds) {
 
 } // namespace
 
-std::optional<SolveResults> solveLevel(const CameraInputs& in, const std::optional<MountingInputs>& place, int level) {
+std::optional<SolveResults> solveLevel(const CameraInputs& in, const std::optional<MountingPlace>& place, int level) {
     const SceneFigures scene = calculateScene(in, place);
     const CameraResults& camera = scene.camera;
     const auto index = static_cast<std::size_t>(level);
@@ -90,8 +90,8 @@ std::optional<SolveResults> solveLevel(const CameraInputs& in, const std::option
         const double drop = place->cameraHeight - place->pointHeight;
         const double ground = std::sqrt(std::max(0.0, (reach - std::abs(drop)) * (reach + std::abs(drop))));
         r.metUpTo = longestShown(ground, kGroundDistanceRange.maximum, metric, [&](double groundDistance) {
-            MountingInputs at = *place;
-            at.distance = groundDistance;
+            MountingPlace at = *place;
+            at.groundDistance = groundDistance;
             return calculateScene(set, at).camera.views[0].meets(level);
         });
     }
@@ -105,9 +105,9 @@ std::optional<SolveResults> solveLevel(const CameraInputs& in, const std::option
     if (mounting.point == PointKind::Face) {
         // At the point's distance on the ground, as the figures have it.
         const double slope = std::tan(kSteepFaceDegrees * std::numbers::pi / 180.0);
-        MountingInputs at = *place;
+        MountingPlace at = *place;
         at.distanceKind = DistanceKind::Ground;
-        at.distance = mounting.groundDistance;
+        at.groundDistance = mounting.groundDistance;
         r.highestFaceMounting = longestShown(mounting.pointHeight + mounting.groundDistance * slope,
                                              kMountingHeightRange.maximum, metric, [&](double height) {
                                                  at.cameraHeight = height;

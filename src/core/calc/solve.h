@@ -53,7 +53,7 @@ struct SolveResults {
 // of the scene's units; none when no focal length up to kFocalLengthRange
 // meets it there. The scene must be one calculateScene works out, with its
 // mounting, if any, in its ranges.
-std::optional<SolveResults> solveLevel(const CameraInputs& inputs, const std::optional<MountingInputs>& place,
+std::optional<SolveResults> solveLevel(const CameraInputs& inputs, const std::optional<MountingPlace>& place,
                                        int level);
 
 } // namespace vistrane

@@ -102,30 +102,6 @@ std::string mountingLine(const MountingResults& r, const LensInputs& scene, Lang
 
 } // namespace
 
-MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& results, const MountingInputs& place) {
-    MountingInputs m = place;
-    if (m.distanceKind == DistanceKind::LineOfSight) m.distance = inputs.scene.distance;
-    m.standard = inputs.standard;
-    takeCamera(m, results.views[0], inputs.scene.distance);
-    return m;
-}
-
-MountingInputs sheetPlace(const CameraInputs& inputs, const MountingInputs& place) {
-    MountingInputs m = place;
-    if (m.distanceKind == DistanceKind::LineOfSight) m.distance = inputs.scene.distance;
-    return m;
-}
-
-DesignSheet makeDesignSheet(const CameraInputs& in, const MountingInputs& mounting, Language l, std::string_view date) {
-    SceneFigures figures;
-    figures.inputs = in;
-    figures.distance = in.scene.distance;
-    figures.camera = calculateCamera(in);
-    figures.mountingInputs = mounting;
-    figures.mounting = calculateMounting(mounting);
-    return makeDesignSheet(figures, l, date);
-}
-
 namespace {
 
 // The main window's lens on the main window's sensor: a format the main
@@ -250,8 +226,8 @@ DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string
     return sheet;
 }
 
-DesignSheet makeDesignSheet(const CameraInputs& in, Language l, std::string_view date) {
-    return makeDesignSheet(calculateScene(in, sheetPlace(in)), l, date);
+DesignSheet makeDesignSheet(const CameraInputs& in, Language l, std::string_view date, const MountingPlace& place) {
+    return makeDesignSheet(calculateScene(in, place), l, date);
 }
 
 std::string sheetDocumentTitle(const CameraInputs& in, Language l) {

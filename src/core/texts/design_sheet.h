@@ -49,27 +49,14 @@ struct DesignSheet {
     SheetSection assumptions;
 };
 
-// Where the sheet's camera hangs: `place`'s height, point, distance and tilt
-// (by default a wall 4 m high aimed at a face 1.6 m high, the main window's
-// distance taken as the line of sight), with the camera's angles and
-// densities (its wide end).
-MountingInputs sheetMounting(const CameraInputs& inputs, const CameraResults& results,
-                             const MountingInputs& place = {});
-
-// Where the sheet's camera hangs, its own part: `place` with a line of
-// sight taken as the main window's distance.
-MountingInputs sheetPlace(const CameraInputs& inputs, const MountingInputs& place = {});
-
 // The sheet of one scene (calculateScene with a place): every figure is the
 // scene's, worked out once. `date` is written as it is ("2026-12-13").
 DesignSheet makeDesignSheet(const SceneFigures& scene, Language language, std::string_view date);
-// With a mounting whose camera part is filled in, the camera's figures at
-// the main window's distance. Raises RuntimeError only where
-// calculateCamera would.
-DesignSheet makeDesignSheet(const CameraInputs& inputs, const MountingInputs& mounting, Language language,
-                            std::string_view date);
-// With the sheet's mounting (sheetMounting).
-DesignSheet makeDesignSheet(const CameraInputs& inputs, Language language, std::string_view date);
+// The camera hung at `place` (by default a wall 4 m high aimed at a face
+// 1.6 m high, the distance taken as the line of sight). Raises RuntimeError
+// only where calculateCamera would.
+DesignSheet makeDesignSheet(const CameraInputs& inputs, Language language, std::string_view date,
+                            const MountingPlace& place = {});
 
 // "Camera design sheet, Man at 40.0M": the title of the PDF and print job.
 std::string sheetDocumentTitle(const CameraInputs& inputs, Language language);

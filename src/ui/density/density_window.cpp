@@ -39,7 +39,7 @@
 namespace vistrane::ui {
 
 DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, const DensityChoices& choices,
-                             const MountingChoices& mounting)
+                             const MountingPlace& mounting)
     : QWidget(nullptr, Qt::Window), scene_(scene), store_(store), choices_(choices),
       decimalSeparator_(QLocale().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("DensityWindow"));
@@ -173,7 +173,7 @@ void DensityWindow::showEvent(QShowEvent* event) {
 void DensityWindow::showResults() {
     if (main_.targetSize <= 0 || main_.zoomValue <= 0 || main_.distance <= 0)
         return; // the main window has not calculated yet
-    CameraInputs& in = inputs_;
+    CameraInputs in;
     in.scene = main_;
     in.sensor = choices_.sensor;
     in.resolution = choices_.resolution;
@@ -182,22 +182,20 @@ void DensityWindow::showResults() {
     // One scene: with the point given on the ground, every figure at the
     // target is worked out at the line of sight to it, as the Mounting tab,
     // the design sheet and vistrane-calc work it out.
-    const SceneFigures scene = calculateScene(in, mountingPlace(mounting_->choices()));
-    results_ = scene.camera;
-    const CameraTexts texts = formatCamera(results_, {main_.metric, main_.extendedRange, decimalSeparator_});
-    camera_->showInForce(results_);
-    resultsPanel_->showResults(results_, texts);
+    figures_ = calculateScene(in, mounting_->place());
+    const CameraResults& results = figures_.camera;
+    const TextUnits units{main_.metric, main_.extendedRange, decimalSeparator_};
+    const CameraTexts texts = formatCamera(results, units);
+    camera_->showInForce(results);
+    resultsPanel_->showResults(results, texts);
     const Language l = language();
-    resultsPanel_->showDistance(scene.lineOfSightFromGround
-                                    ? fromUtf8(mountingLength(scene.distance, main_.metric, decimalSeparator_) + " ("
-                                               + std::string(mountingText(l, MountingText::LineOfSight)) + ")")
+    resultsPanel_->showDistance(figures_.lineOfSightFromGround
+                                    ? fromUtf8(mountingLength(figures_.distance, main_.metric, decimalSeparator_)
+                                               + " (" + std::string(mountingText(l, MountingText::LineOfSight)) + ")")
                                     : QString());
-    levels_->showResults(results_, texts);
-    // The mounting takes the lens in use (a varifocal lens's wide end) at
-    // the scene's distance.
-    mounting_->showCamera(results_.views[0], scene.distance, results_.standard,
-                          {main_.metric, main_.extendedRange, decimalSeparator_});
-    preview_->showResults(results_, main_.targetSize);
+    levels_->showResults(results, texts);
+    mounting_->showMounting(*figures_.mounting, units);
+    preview_->showResults(results, main_.targetSize);
 }
 
 void DensityWindow::cameraChanged() {
@@ -225,10 +223,10 @@ void DensityWindow::previewChanged() {
 // the name's suffix.
 void DensityWindow::CmdExport_Click() {
     const Language l = language();
-    const QString path = askSheetPath(this, l, inputs_, storedExportFolder(store_));
+    const QString path = askSheetPath(this, l, figures_.inputs, storedExportFolder(store_));
     if (path.isEmpty()) return;
     QString error;
-    if (!exportSheet(inputs_, mountingPlace(mounting_->choices()), l, path, &error)) {
+    if (!exportSheet(figures_, l, path, &error)) {
         QMessageBox::warning(this, windowTitle(),
                              fromUtf8(sheetText(l, SheetText::ExportFailed)) + QStringLiteral("\n") + path
                                  + QStringLiteral("\n") + error);
@@ -238,12 +236,12 @@ void DensityWindow::CmdExport_Click() {
 }
 
 void DensityWindow::CmdPrint_Click() {
-    printCameraSheet(this, inputs_, mountingPlace(mounting_->choices()), language());
+    printCameraSheet(this, figures_, language());
 }
 
 void DensityWindow::mountingChanged() {
-    report(writeMountingChanges(mountingStored_, mounting_->choices(), store_));
-    mountingStored_ = mounting_->choices();
+    report(writeMountingChanges(mountingStored_, mounting_->place(), store_));
+    mountingStored_ = mounting_->place();
     // A point given on the ground moves with the heights: the figures at
     // the target follow it.
     showResults();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/calc/camera.h"
+#include "core/calc/scene.h"
 #include "core/texts/language.h"
 #include "settings/density_settings.h"
 #include "settings/mounting_settings.h"
@@ -43,7 +44,7 @@ class DensityWindow : public QWidget {
     Q_OBJECT
 public:
     DensityWindow(const SceneState& scene, SettingsStore& store, const DensityChoices& choices,
-                  const MountingChoices& mounting);
+                  const MountingPlace& mounting);
 
     // Shows the window, raised; `remember` stores that it is open.
     void open(bool remember);
@@ -59,10 +60,11 @@ public:
     void applyLanguage();
 
     const DensityChoices& choices() const { return choices_; }
-    // The camera the figures on show are worked out for.
-    const CameraInputs& inputs() const { return inputs_; }
-    // The figures on show, for whatever else shows them.
-    const CameraResults& results() const { return results_; }
+    // The scene on show: the camera, where it hangs and every figure, as
+    // the panels, the sheet and the print show it.
+    const SceneFigures& figures() const { return figures_; }
+    const CameraInputs& inputs() const { return figures_.inputs; }
+    const CameraResults& results() const { return figures_.camera; }
     CameraPanel* camera() const { return camera_; }
     ResultsPanel* resultsPanel() const { return resultsPanel_; }
     LevelsPanel* levels() const { return levels_; }
@@ -92,9 +94,8 @@ private:
     SettingsStore& store_;
     DensityChoices choices_;
     LensInputs main_;
-    CameraInputs inputs_;
-    CameraResults results_;
-    MountingChoices mountingStored_; // as last stored: a change writes what changed
+    SceneFigures figures_;
+    MountingPlace mountingStored_; // as last stored: a change writes what changed
     std::string decimalSeparator_;
 
     CameraPanel* camera_;

@@ -51,7 +51,7 @@ double shown(double metres, bool metric) {
 
 } // namespace
 
-MountingPanel::MountingPanel(const MountingChoices& choices) : choices_(choices) {
+MountingPanel::MountingPanel(const MountingPlace& place) : place_(place) {
     setObjectName(QStringLiteral("Mounting"));
     createControls();
     layOut();
@@ -65,26 +65,26 @@ void MountingPanel::createControls() {
     point_->setObjectName(QStringLiteral("Point"));
     for (int i = 0; i < 3; ++i)
         point_->addItem(QString(), i); // PointKind, named in the window's language
-    point_->setCurrentIndex(int(choices_.point));
+    point_->setCurrentIndex(int(place_.point));
     pointHeight_ = lengthBox("PointHeight", kMountingHeightRange);
     distance_ = new QComboBox;
     distance_->setObjectName(QStringLiteral("DistanceKind"));
     for (int i = 0; i < 2; ++i)
         distance_->addItem(QString(), i); // DistanceKind
-    distance_->setCurrentIndex(int(choices_.distanceKind));
+    distance_->setCurrentIndex(int(place_.distanceKind));
     groundDistance_ = lengthBox("GroundDistance", kGroundDistanceRange);
     tilt_ = new QComboBox;
     tilt_->setObjectName(QStringLiteral("TiltKind"));
     tilt_->addItem(QString(), 0); // aimed at the point
     tilt_->addItem(QString(), 1); // given
-    tilt_->setCurrentIndex(choices_.tilt ? 1 : 0);
+    tilt_->setCurrentIndex(place_.tilt ? 1 : 0);
     tiltDegrees_ = new QDoubleSpinBox;
     tiltDegrees_->setObjectName(QStringLiteral("Tilt"));
     tiltDegrees_->setDecimals(1);
     tiltDegrees_->setRange(kTiltRange.minimum, kTiltRange.maximum);
     tiltDegrees_->setSuffix(QStringLiteral("°"));
     tiltDegrees_->setKeyboardTracking(false);
-    tiltDegrees_->setValue(choices_.tilt.value_or(20.0));
+    tiltDegrees_->setValue(place_.tilt.value_or(kDefaultTilt));
 
     warning_ = new QLabel;
     warning_->setObjectName(QStringLiteral("SteepFace"));
@@ -157,45 +157,40 @@ void MountingPanel::connectHandlers() {
 
 // A box's value is a new choice only when it is not what the choice shows:
 // a change of units rewrites the boxes without changing the lengths.
-void MountingPanel::chooseLength(double MountingChoices::*value, const QDoubleSpinBox* box) {
-    if (box->value() == shown(choices_.*value, metric_)) return;
-    choices_.*value = metresFrom(box->value(), metric_);
-    recalculate();
+void MountingPanel::chooseLength(double MountingPlace::*value, const QDoubleSpinBox* box) {
+    if (box->value() == shown(place_.*value, metric_)) return;
+    place_.*value = metresFrom(box->value(), metric_);
     emit changed();
 }
 
-void MountingPanel::chooseCameraHeight() { chooseLength(&MountingChoices::cameraHeight, cameraHeight_); }
-void MountingPanel::choosePointHeight() { chooseLength(&MountingChoices::pointHeight, pointHeight_); }
-void MountingPanel::chooseGroundDistance() { chooseLength(&MountingChoices::groundDistance, groundDistance_); }
+void MountingPanel::chooseCameraHeight() { chooseLength(&MountingPlace::cameraHeight, cameraHeight_); }
+void MountingPanel::choosePointHeight() { chooseLength(&MountingPlace::pointHeight, pointHeight_); }
+void MountingPanel::chooseGroundDistance() { chooseLength(&MountingPlace::groundDistance, groundDistance_); }
 
 void MountingPanel::choosePoint() {
-    choices_.point = PointKind(point_->currentData().toInt());
+    place_.point = PointKind(point_->currentData().toInt());
     // A face or a plate stands at its usual height; any other point keeps
     // the height given.
-    if (choices_.point != PointKind::Other) pointHeight_->setValue(shown(defaultPointHeight(choices_.point), metric_));
-    recalculate();
+    if (place_.point != PointKind::Other) pointHeight_->setValue(shown(defaultPointHeight(place_.point), metric_));
     emit changed();
 }
 
 void MountingPanel::chooseDistance() {
-    choices_.distanceKind = DistanceKind(distance_->currentData().toInt());
-    groundDistance_->setEnabled(choices_.distanceKind == DistanceKind::Ground);
-    recalculate();
+    place_.distanceKind = DistanceKind(distance_->currentData().toInt());
+    groundDistance_->setEnabled(place_.distanceKind == DistanceKind::Ground);
     emit changed();
 }
 
 void MountingPanel::chooseTilt() {
     const bool given = tilt_->currentData().toInt() == 1;
-    choices_.tilt = given ? std::optional<double>(tiltDegrees_->value()) : std::nullopt;
+    place_.tilt = given ? std::optional<double>(tiltDegrees_->value()) : std::nullopt;
     tiltDegrees_->setEnabled(given);
-    recalculate();
     emit changed();
 }
 
 void MountingPanel::chooseTiltDegrees() {
-    if (!choices_.tilt || *choices_.tilt == tiltDegrees_->value()) return;
-    choices_.tilt = tiltDegrees_->value();
-    recalculate();
+    if (!place_.tilt || *place_.tilt == tiltDegrees_->value()) return;
+    place_.tilt = tiltDegrees_->value();
     emit changed();
 }
 
@@ -207,9 +202,9 @@ void MountingPanel::showUnits(bool metric) {
         double metres;
         ValueRange range;
     };
-    for (const Box& b : {Box{cameraHeight_, choices_.cameraHeight, kMountingHeightRange},
-                         Box{pointHeight_, choices_.pointHeight, kMountingHeightRange},
-                         Box{groundDistance_, choices_.groundDistance, kGroundDistanceRange}}) {
+    for (const Box& b : {Box{cameraHeight_, place_.cameraHeight, kMountingHeightRange},
+                         Box{pointHeight_, place_.pointHeight, kMountingHeightRange},
+                         Box{groundDistance_, place_.groundDistance, kGroundDistanceRange}}) {
         // The value first within the wider range, so that no clamp on the
         // way changes a length.
         b.box->setMaximum(inUnits(b.range.maximum, false));
@@ -217,8 +212,8 @@ void MountingPanel::showUnits(bool metric) {
         b.box->setValue(shown(b.metres, metric));
         b.box->setMaximum(inUnits(b.range.maximum, metric));
     }
-    groundDistance_->setEnabled(choices_.distanceKind == DistanceKind::Ground);
-    tiltDegrees_->setEnabled(choices_.tilt.has_value());
+    groundDistance_->setEnabled(place_.distanceKind == DistanceKind::Ground);
+    tiltDegrees_->setEnabled(place_.tilt.has_value());
 }
 
 void MountingPanel::applyLanguage(Language l) {
@@ -242,31 +237,20 @@ void MountingPanel::applyLanguage(Language l) {
     figures_->setHeaderLabels({text(MountingText::ColumnFigure), text(MountingText::ColumnValue)});
     figures_->setAccessibleName(text(MountingText::FiguresTable));
     drawing_->setAccessibleName(text(MountingText::Drawing));
-    recalculate();
+    showFigures();
 }
 
-void MountingPanel::showCamera(const CameraView& view, double distance, DensityStandard standard,
-                               const TextUnits& units) {
-    takeCamera(camera_, view, distance);
-    camera_.distance = distance;
-    camera_.standard = standard;
+void MountingPanel::showMounting(const MountingResults& results, const TextUnits& units) {
+    results_ = results;
     decimalSeparator_ = std::string(units.decimalSeparator);
     if (units.metric != metric_) showUnits(units.metric);
-    recalculate();
+    showFigures();
 }
 
-// The figures from the choices here and the window's camera, shown in the
-// table, the warning and the drawing alike.
-void MountingPanel::recalculate() {
-    if (camera_.horizontalDensity <= 0) return; // the window has not shown a camera yet
-    MountingInputs in = camera_;
-    in.cameraHeight = choices_.cameraHeight;
-    in.point = choices_.point;
-    in.pointHeight = choices_.pointHeight;
-    in.distanceKind = choices_.distanceKind;
-    if (in.distanceKind == DistanceKind::Ground) in.distance = choices_.groundDistance;
-    in.tilt = choices_.tilt;
-    results_ = calculateMounting(in);
+// The figures of the mounting on show, in the table, the warning and the
+// drawing alike.
+void MountingPanel::showFigures() {
+    if (results_.levelCount == 0) return; // the window has not shown a mounting yet
 
     const TextUnits units{metric_, false, decimalSeparator_};
     const auto rows = mountingFigures(language_, results_, units);

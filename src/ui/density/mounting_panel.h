@@ -27,14 +27,14 @@ class MountingDrawing;
 class MountingPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit MountingPanel(const MountingChoices& choices);
+    explicit MountingPanel(const MountingPlace& place);
 
-    const MountingChoices& choices() const { return choices_; }
+    const MountingPlace& place() const { return place_; }
     // Writes every text; lengths in the main window's units.
     void applyLanguage(Language language);
-    // The camera's view (its angles and densities at `distance` metres along
-    // the line of sight, the main window's distance) and the units to show.
-    void showCamera(const CameraView& view, double distance, DensityStandard standard, const TextUnits& units);
+    // The mounting the window worked out from this place and its camera, in
+    // the units to show.
+    void showMounting(const MountingResults& results, const TextUnits& units);
     const MountingResults& results() const { return results_; }
 
     QDoubleSpinBox* cameraHeightBox() const { return cameraHeight_; }
@@ -55,7 +55,7 @@ private:
     void createControls();
     void layOut();
     void connectHandlers();
-    void chooseLength(double MountingChoices::*value, const QDoubleSpinBox* box);
+    void chooseLength(double MountingPlace::*value, const QDoubleSpinBox* box);
     void chooseCameraHeight();
     void choosePoint();
     void choosePointHeight();
@@ -64,13 +64,12 @@ private:
     void chooseTilt();
     void chooseTiltDegrees();
     void showUnits(bool metric);
-    void recalculate();
+    void showFigures();
 
-    MountingChoices choices_;
+    MountingPlace place_;
     Language language_ = Language::English;
     bool metric_ = true;
     std::string decimalSeparator_ = ".";
-    MountingInputs camera_; // the camera's part, from the window
     MountingResults results_;
 
     QDoubleSpinBox* cameraHeight_;

@@ -15,23 +15,11 @@
 
 namespace vistrane::ui {
 
-MountingInputs mountingPlace(const MountingChoices& choices) {
-    MountingInputs place;
-    place.cameraHeight = choices.cameraHeight;
-    place.point = choices.point;
-    place.pointHeight = choices.pointHeight;
-    place.distanceKind = choices.distanceKind;
-    place.distance = choices.groundDistance; // with the line of sight, the main window's distance
-    place.tilt = choices.tilt;
-    return place;
-}
-
-bool exportSheet(const CameraInputs& inputs, const MountingInputs& place, Language language, const QString& path,
-                 QString* error) {
+bool exportSheet(const SceneFigures& scene, Language language, const QString& path, QString* error) {
     std::optional<settings::FileFailure> failure;
     try {
-        const QString title = fromUtf8(sheetDocumentTitle(inputs, language));
-        const SheetDrawing sheet = cameraSheet(inputs, place, language, sheetDate());
+        const QString title = fromUtf8(sheetDocumentTitle(scene.inputs, language));
+        const SheetDrawing sheet = cameraSheet(scene, language, sheetDate());
         const QByteArray file = QFile::encodeName(path);
         if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
             failure = writeSheetSvg(file, title, sheetPageSize(), sheet);
@@ -75,10 +63,9 @@ QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inp
     return path;
 }
 
-void printCameraSheet(QWidget* parent, const CameraInputs& inputs, const MountingInputs& place, Language language,
-                      PrinterDialog* dialog) {
+void printCameraSheet(QWidget* parent, const SceneFigures& scene, Language language, PrinterDialog* dialog) {
     try {
-        printSheet(fromUtf8(sheetDocumentTitle(inputs, language)), cameraSheet(inputs, place, language, sheetDate()),
+        printSheet(fromUtf8(sheetDocumentTitle(scene.inputs, language)), cameraSheet(scene, language, sheetDate()),
                    parent, dialog);
     } catch (const RuntimeError&) {
         // Nothing to print: the window shows no figures either.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/calc/camera.h"
-#include "core/calc/mounting.h"
+#include "core/calc/scene.h"
 #include "core/texts/language.h"
 #include "settings/density_settings.h"
 #include "settings/mounting_settings.h"
@@ -20,13 +20,10 @@ class PrinterDialog;
 
 namespace vistrane::ui {
 
-// Where the Mounting tab hangs the camera, for the sheet.
-MountingInputs mountingPlace(const MountingChoices& choices);
-
 // Writes the sheet: SVG for a name ending in ".svg" (any letter case), PDF
-// for any other. False, with the reason in `error`, when it could not.
-bool exportSheet(const CameraInputs& inputs, const MountingInputs& place, Language language, const QString& path,
-                 QString* error);
+// for any other, from the scene the window shows. False, with the reason in
+// `error`, when it could not.
+bool exportSheet(const SceneFigures& scene, Language language, const QString& path, QString* error);
 
 // Where the last sheet was exported, kept in the Pixel Density window's own
 // section of the user's settings: the next Export opens there.
@@ -39,8 +36,7 @@ WriteResult storeExportFolder(const QString& sheetPath, SettingsStore& store);
 // the chosen file type.
 QString askSheetPath(QWidget* parent, Language language, const CameraInputs& inputs, const QString& folder);
 
-// Asks for a printer and prints the sheet on its paper.
-void printCameraSheet(QWidget* parent, const CameraInputs& inputs, const MountingInputs& place, Language language,
-                      PrinterDialog* dialog = nullptr);
+// Asks for a printer and prints the scene's sheet on its paper.
+void printCameraSheet(QWidget* parent, const SceneFigures& scene, Language language, PrinterDialog* dialog = nullptr);
 
 } // namespace vistrane::ui

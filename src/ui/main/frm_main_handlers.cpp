@@ -232,7 +232,7 @@ void FrmMain::MnuPixelDensity_Click() { densityWindow()->open(true); }
 DensityWindow* FrmMain::densityWindow() {
     if (!density_) {
         density_ =
-            std::make_unique<DensityWindow>(scene_, store_, readDensityChoices(store_), readMountingChoices(store_));
+            std::make_unique<DensityWindow>(scene_, store_, readDensityChoices(store_), readMountingPlace(store_));
         density_->follow(lensInputs());
         density_->placeBeside(*this);
     }

@@ -11,11 +11,6 @@
 namespace vistrane {
 namespace {
 
-bool samePlace(const MountingInputs& a, const MountingInputs& b) {
-    return a.cameraHeight == b.cameraHeight && a.point == b.point && a.pointHeight == b.pointHeight
-           && a.distanceKind == b.distanceKind && a.distance == b.distance && a.tilt == b.tilt;
-}
-
 bool sameInputs(const CameraInputs& a, const CameraInputs& b) {
     const LensInputs& x = a.scene;
     const LensInputs& y = b.scene;
@@ -28,7 +23,7 @@ bool sameInputs(const CameraInputs& a, const CameraInputs& b) {
 struct RoundTrip {
     const char* name;
     CameraInputs inputs;
-    MountingInputs place;
+    MountingPlace place;
 };
 
 CameraInputs scene(Int16 target, Single zoom, Single distance, Single sensorHeight) {
@@ -57,15 +52,15 @@ RoundTrip withLens(const char* name, LensChoice lens) {
     return {name, in, {}};
 }
 
-RoundTrip withPlace(const char* name, MountingInputs place) { return {name, scene(1440, 900, 40, 3.6f), place}; }
+RoundTrip withPlace(const char* name, MountingPlace place) { return {name, scene(1440, 900, 40, 3.6f), place}; }
 
-MountingInputs onTheGround() {
-    MountingInputs m;
+MountingPlace onTheGround() {
+    MountingPlace m;
     m.cameraHeight = 6.25;
     m.point = PointKind::NumberPlate;
     m.pointHeight = 0.5;
     m.distanceKind = DistanceKind::Ground;
-    m.distance = 12.3;
+    m.groundDistance = 12.3;
     m.tilt = -7.5;
     return m;
 }
@@ -74,12 +69,12 @@ class SceneLineRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(SceneLineRoundTrip, ReadsBackTheSameInputs) {
     const CameraInputs& in = GetParam().inputs;
-    const MountingInputs& place = GetParam().place;
+    const MountingPlace& place = GetParam().place;
     const std::string line = sceneLine(in, place);
     const auto back = readSceneLine(line);
     ASSERT_TRUE(back.has_value()) << line;
-    EXPECT_TRUE(sameInputs(back->camera, in)) << line << "\n" << sceneLine(back->camera, back->mounting);
-    EXPECT_TRUE(samePlace(back->mounting, place)) << line << "\n" << sceneLine(back->camera, back->mounting);
+    EXPECT_TRUE(sameInputs(back->camera, in)) << line << "\n" << sceneLine(back->camera, back->place);
+    EXPECT_EQ(back->place, place) << line << "\n" << sceneLine(back->camera, back->place);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -117,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A camera 4 m up, a face 1.6 m high 6 m from the wall, a 2.8-12 mm lens.
 TEST(Solve, FaceOnTheGround) {
-    MountingInputs place;
+    MountingPlace place;
     place.cameraHeight = 4.0;
     place.point = PointKind::Face;
     place.pointHeight = 1.6;
     place.distanceKind = DistanceKind::Ground;
-    place.distance = 6.0;
+    place.groundDistance = 6.0;
     const std::optional<SolveResults> s = solveLevel(camera(varifocal(2.8, 12)), place, kValidate);
     ASSERT_TRUE(s);
     // Line of sight sqrt(6^2 + 2.4^2) = 6.4622 m; Validate needs
@@ -147,15 +147,15 @@ TEST(Solve, FaceOnTheGround) {
     // Typed back: the ground distance meets the level, a step farther not.
     const CameraInputs set = camera(focal(9.4));
     const auto metAt = [&](double ground) {
-        MountingInputs at = place;
-        at.distance = ground;
+        MountingPlace at = place;
+        at.groundDistance = ground;
         return calculateScene(set, at).camera.views[0].meets(kValidate);
     };
     EXPECT_TRUE(metAt(6.02));
     EXPECT_FALSE(metAt(6.03));
     // The height: within 15 degrees, and a step higher not.
     const auto steepAt = [&](double height) {
-        MountingInputs at = place;
+        MountingPlace at = place;
         at.cameraHeight = height;
         return calculateScene(set, at).mounting->steepFace;
     };
@@ -165,7 +165,7 @@ TEST(Solve, FaceOnTheGround) {
 
 // No face, no 15 degrees; a camera that sees no ground, no blind zone.
 TEST(Solve, PlateTiltedUpHasNeitherAdviceNorBlindZone) {
-    MountingInputs place;
+    MountingPlace place;
     place.cameraHeight = 4.0;
     place.point = PointKind::NumberPlate;
     place.pointHeight = 0.5;
