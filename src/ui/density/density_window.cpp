@@ -190,8 +190,8 @@ void DensityWindow::showResults() {
     resultsPanel_->showResults(results, texts);
     const Language l = language();
     resultsPanel_->showDistance(figures_.lineOfSightFromGround
-                                    ? fromUtf8(mountingLength(figures_.distance, main_.metric, decimalSeparator_)
-                                               + " (" + std::string(mountingText(l, MountingText::LineOfSight)) + ")")
+                                    ? fromUtf8(mountingLength(figures_.distance, main_.metric, decimalSeparator_) + " ("
+                                               + std::string(mountingText(l, MountingText::LineOfSight)) + ")")
                                     : QString());
     levels_->showResults(results, texts);
     mounting_->showMounting(*figures_.mounting, units);
@@ -235,9 +235,7 @@ void DensityWindow::CmdExport_Click() {
     report(storeExportFolder(path, store_));
 }
 
-void DensityWindow::CmdPrint_Click() {
-    printCameraSheet(this, figures_, language());
-}
+void DensityWindow::CmdPrint_Click() { printCameraSheet(this, figures_, language()); }
 
 void DensityWindow::mountingChanged() {
     report(writeMountingChanges(mountingStored_, mounting_->place(), store_));
