@@ -152,7 +152,14 @@ void HelpViewer::buildActions() {
     escapeAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     closeAction_ = new QAction(this);
     closeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    addActions({backAction_, forwardAction_, paneAction_, escapeAction_, closeAction_});
+    // F1 here is help on the help: its own page, where the file has one.
+    auto* helpAction = new QAction(this);
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpAction, &QAction::triggered, this, [this] {
+        const QString page = QStringLiteral("help.htm");
+        if (chm_ && chm_->contains(page)) browser_->showTopic(page);
+    });
+    addActions({backAction_, forwardAction_, paneAction_, escapeAction_, closeAction_, helpAction});
     connect(backAction_, &QAction::triggered, this, &HelpViewer::goBack);
     connect(forwardAction_, &QAction::triggered, this, &HelpViewer::goForward);
     connect(paneAction_, &QAction::triggered, this, &HelpViewer::switchPane);
@@ -339,10 +346,18 @@ void HelpViewer::followLanguage(Language language, const QStringList& files) {
     startLoading(files);
 }
 
-void HelpViewer::display(const QStringList& files, Mode mode) {
+void HelpViewer::display(const QStringList& files, Mode mode, const QString& topic) {
     const QString state = stateOnDisk(files);
     const bool unchanged = files == files_ && state == filesState_;
-    if (!unchanged || (!chm_ && !isLoading())) startLoading(files);
+    if (!unchanged || (!chm_ && !isLoading())) {
+        if (!topic.isEmpty()) pendingTopic_ = topic;
+        startLoading(files);
+    } else if (!topic.isEmpty()) {
+        if (isLoading())
+            pendingTopic_ = topic; // shown once the file is read
+        else if (chm_ && chm_->contains(topic.section(QLatin1Char('#'), 0, 0)))
+            browser_->showTopic(topic);
+    }
 
     tabs_->setCurrentIndex(mode == Mode::Index ? 1 : 0);
     if (!isVisible()) fitToScreen();

@@ -52,8 +52,11 @@ public:
     void followLanguage(Language language, const QStringList& files);
     // Opens the first of `files` that is a sound help file, unless it is
     // open already and unchanged on disk, and shows the viewer at the
-    // contents or the index, raised above other windows.
-    void display(const QStringList& files, Mode mode);
+    // contents or the index, raised above other windows. With a `topic`
+    // ("mounting.htm#rule") the page area shows that page, once the file is
+    // read; a topic the file lacks leaves the page area as it is (the start
+    // page for a file read anew).
+    void display(const QStringList& files, Mode mode, const QString& topic = QString());
 
     Mode mode() const;
     bool isLoading() const;

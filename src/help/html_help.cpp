@@ -8,10 +8,11 @@
 namespace HTMLHelp {
 namespace {
 
-void show(qint16 number, vistrane::Language language, vistrane::HelpViewer::Mode mode) {
+void show(qint16 number, vistrane::Language language, vistrane::HelpViewer::Mode mode,
+          const QString& topic = QString()) {
     vistrane::HelpViewer* viewer = vistrane::helpViewer();
     viewer->setLanguage(language);
-    viewer->display(HelpFileChoices(HelpFilePath(number), language), mode);
+    viewer->display(HelpFileChoices(HelpFilePath(number), language), mode, topic);
 }
 
 } // namespace
@@ -35,6 +36,10 @@ void ShowHelpContents(qint16 number, vistrane::Language language) {
 
 void ShowHelpIndex(qint16 number, vistrane::Language language) {
     show(number, language, vistrane::HelpViewer::Mode::Index);
+}
+
+void ShowHelpTopic(qint16 number, vistrane::Language language, const QString& topic) {
+    show(number, language, vistrane::HelpViewer::Mode::Contents, topic);
 }
 
 void FollowLanguage(vistrane::Language language) {

@@ -23,6 +23,11 @@ QStringList HelpFileChoices(const QString& helpPath, vistrane::Language language
 // the index, in `language`. A second call reuses the open viewer.
 void ShowHelpContents(qint16 number, vistrane::Language language);
 void ShowHelpIndex(qint16 number, vistrane::Language language);
+// Open the help viewer at `topic`, a page of the file ("mounting.htm", with
+// an optional "#part"), with the contents beside it, in `language`. A second
+// call reuses the open viewer; a page the file lacks leaves the viewer at
+// its start page, or at the page it shows.
+void ShowHelpTopic(qint16 number, vistrane::Language language, const QString& topic);
 // An open viewer follows the window into `language`: its own texts, and the
 // help of file number 1 in that language at the page it shows. Without a
 // viewer nothing is made.

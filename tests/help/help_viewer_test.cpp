@@ -193,6 +193,9 @@ private slots:
     void helpFileChoices_data();
     void helpFileChoices();
     void contentsAndIndexOpenTheProgramsHelpWhateverTheWorkingDirectory();
+    void displayShowsThePageAsked_data();
+    void displayShowsThePageAsked();
+    void topicOpensTheProgramsHelpAtThatPage();
     void languageChoosesTheFile_data();
     void languageChoosesTheFile();
     void textsAndAccessibleNamesFollowTheLanguage_data();
@@ -327,6 +330,65 @@ void HelpViewerTest::contentsAndIndexOpenTheProgramsHelpWhateverTheWorkingDirect
     QCOMPARE(viewers(), QList<HelpViewer*>{v});
     QCOMPARE(v->mode(), HelpViewer::Mode::Contents);
     QDir::setCurrent(cwd);
+}
+
+// A page asked for shows once the file is read, whether it is still to be
+// read, being read or open; the last one asked for wins, and one the file
+// lacks leaves the page shown (the start page of a file read anew).
+void HelpViewerTest::displayShowsThePageAsked_data() {
+    QTest::addColumn<QStringList>("asked"); // one request each, for a file not read before
+    QTest::addColumn<bool>("waitBetween");  // for the file to be read before the next request
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("file to be read") << QStringList{"sub/second.htm"} << false << "/sub/second.htm"
+                                     << "Second page";
+    QTest::newRow("with a part") << QStringList{"sub/second.htm#top"} << false << "/sub/second.htm#top"
+                                 << "Second page";
+    QTest::newRow("asked again while reading") << QStringList{"sub/second.htm", "first.htm"} << false << "/first.htm"
+                                               << "First page";
+    QTest::newRow("file open") << QStringList{"first.htm", "sub/second.htm"} << true << "/sub/second.htm"
+                               << "Second page";
+    QTest::newRow("missing, file to be read") << QStringList{"nowhere.htm"} << false << "/first.htm"
+                                              << "First page";
+    QTest::newRow("missing, file open") << QStringList{"sub/second.htm", "nowhere.htm"} << true << "/sub/second.htm"
+                                        << "Second page";
+    QTest::newRow("no page asked, file open") << QStringList{"sub/second.htm", ""} << true << "/sub/second.htm"
+                                              << "Second page";
+}
+
+void HelpViewerTest::displayShowsThePageAsked() {
+    QFETCH(QStringList, asked);
+    QFETCH(bool, waitBetween);
+    QFETCH(QString, shown);
+    QFETCH(QString, heading);
+    viewer()->setLanguage(vistrane::Language::English);
+    const QString file = freshFixture(); // a file the viewer has not read
+    for (const QString& topic : asked) {
+        viewer()->display({file}, HelpViewer::Mode::Contents, topic);
+        if (waitBetween) QVERIFY(QTest::qWaitFor([] { return !viewer()->isLoading(); }, 30000));
+    }
+    QVERIFY(QTest::qWaitFor([] { return !viewer()->isLoading(); }, 30000));
+    QCOMPARE(viewer()->browser()->topic(), shown);
+    QVERIFY(viewer()->browser()->toPlainText().startsWith(heading));
+    QCOMPARE(viewer()->mode(), HelpViewer::Mode::Contents);
+    QVERIFY(viewer()->isVisible());
+}
+
+// The program's own help at a page, in the same viewer as its contents;
+// F1 there leads to the page on the help itself.
+void HelpViewerTest::topicOpensTheProgramsHelpAtThatPage() {
+    HTMLHelp::ShowHelpContents(1, vistrane::Language::English);
+    QVERIFY(QTest::qWaitFor([] { return !viewer()->isLoading(); }, 30000));
+    HTMLHelp::ShowHelpTopic(1, vistrane::Language::English, QStringLiteral("mounting.htm#rule"));
+    QCOMPARE(viewers(), QList<HelpViewer*>{viewer()});
+    QVERIFY(QTest::qWaitFor([] { return !viewer()->isLoading(); }, 30000));
+    QCOMPARE(viewer()->filePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/Help.chm"));
+    QCOMPARE(viewer()->browser()->topic(), QStringLiteral("/mounting.htm#rule"));
+    QVERIFY(viewer()->browser()->toPlainText().contains(QStringLiteral("The 15° rule")));
+    // F1 in the viewer: the page on using the help.
+    QVERIFY(QTest::qWaitForWindowActive(viewer()));
+    QTest::keyClick(viewer()->contentsTree(), Qt::Key_F1);
+    QCOMPARE(viewer()->browser()->topic(), QStringLiteral("/help.htm"));
 }
 
 void HelpViewerTest::languageChoosesTheFile_data() {
