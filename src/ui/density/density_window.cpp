@@ -8,6 +8,7 @@
 #include "core/texts/density_texts.h"
 #include "core/texts/mounting_texts.h"
 #include "core/texts/sheet_texts.h"
+#include "help/html_help.h"
 #include "ui/density/camera_panel.h"
 #include "ui/density/levels_panel.h"
 #include "ui/density/mounting_panel.h"
@@ -131,6 +132,19 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
             w->viewTabs_->setCurrentIndex((w->viewTabs_->currentIndex() + step + pages) % pages);
         });
     }
+    connectHandler(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+                   [](DensityWindow* w) { HTMLHelp::ShowHelpTopic(1, w->language(), w->helpTopic()); });
+}
+
+QString DensityWindow::helpTopic() const {
+    const QWidget* focus = focusWidget();
+    if (focus && (focus == export_ || focus == print_)) return QStringLiteral("sheet.htm");
+    const QWidget* page = viewTabs_->currentWidget();
+    const auto shows = [page](const QWidget* part) { return page && (page == part || page->isAncestorOf(part)); };
+    if (shows(mounting_)) return QStringLiteral("mounting.htm");
+    if (preview_->isAncestorOf(focus) || focus == preview_ || (shows(preview_) && !shows(levels_)))
+        return QStringLiteral("preview.htm");
+    return QStringLiteral("density.htm");
 }
 
 Language DensityWindow::language() const { return languageOrEnglish(scene_.LanguageName); }

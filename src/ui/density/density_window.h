@@ -73,6 +73,10 @@ public:
     PreviewPanel* preview() const { return preview_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* printButton() const { return print_; }
+    // The help page of what is in view, which F1 opens: the design sheet's
+    // while Export or Print has the focus, the preview's while the focus is
+    // in it, else the page of the tab shown.
+    QString helpTopic() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
