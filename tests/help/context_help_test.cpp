@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// F1 in the Pixel Density window: the program's help, at the page of what
-// is in view, in the window's language.
+// F1 in the Pixel Density window and the About window: the program's help,
+// at the page of what is in view, in the window's language.
 #include "help/help_browser.h"
 #include "help/help_viewer.h"
 #include "main_window_fixture.h"
@@ -63,6 +63,7 @@ private slots:
     void f1OpensThePageInView_data();
     void f1OpensThePageInView();
     void f1SpeaksTheWindowsLanguage();
+    void f1InAboutOpensTheFirstPage();
 };
 
 void ContextHelpTest::f1OpensThePageInView_data() {
@@ -123,6 +124,26 @@ void ContextHelpTest::f1SpeaksTheWindowsLanguage() {
     QCOMPARE(viewer->files(), (QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/Help.de.chm"),
                                            QCoreApplication::applicationDirPath() + QStringLiteral("/Help.chm")}));
     QCOMPARE(viewer->browser()->topic(), QStringLiteral("/mounting.htm"));
+}
+
+// The About window tells nothing of the program's work: F1 there opens the
+// first page, in the language the main window speaks when About opens.
+void ContextHelpTest::f1InAboutOpensTheFirstPage() {
+    MainWindowFixture f;
+    f.store(QStringLiteral("Language"), QStringLiteral("Italiano"));
+    f.start();
+    f.m().MnuAbout->trigger();
+    ui::FrmAbout* about = f.window->aboutWindow();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about->okButton(), Qt::Key_F1);
+    HelpViewer* viewer = existingHelpViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitFor([viewer] { return !viewer->isLoading(); }, 30000));
+    QCOMPARE(viewer->language(), Language::Italiano);
+    QCOMPARE(viewer->browser()->topic(), QStringLiteral("/index.htm"));
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(f.commands.calls, QStringList{});
 }
 
 QTEST_MAIN(ContextHelpTest)

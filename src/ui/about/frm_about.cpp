@@ -4,6 +4,7 @@
 #include "core/texts/about_texts.h"
 #include "core/texts/accessible_names.h"
 #include "core/texts/vendor.h"
+#include "help/html_help.h"
 #include "pictures/pictures.h"
 #include "ui/handler_boundary.h"
 #include "ui/widgets/fonts.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace vistrane::ui {
 namespace {
@@ -71,11 +73,18 @@ FrmAbout::FrmAbout()
 
     setTabOrder(ok_, feedback_);
     setTabOrder(feedback_, website_);
+
+    // F1: the help's first page, in the language the window is given.
+    new QShortcut(QKeySequence(Qt::Key_F1), this);
 }
 
 void FrmAbout::applyLanguage(Language language) {
     setAccessibleName(fromUtf8(vistrane::accessibleName(language, AccessibleName::AboutWindow)));
     feedback_->setAccessibleName(fromUtf8(vistrane::accessibleName(language, AccessibleName::ContactEmail)));
+    auto* help = findChild<QShortcut*>();
+    QObject::disconnect(help, &QShortcut::activated, this, nullptr);
+    connectHandler(help, &QShortcut::activated, this,
+                   [language](FrmAbout*) { HTMLHelp::ShowHelpTopic(1, language, QStringLiteral("index.htm")); });
 }
 
 void FrmAbout::Form_Load() {
