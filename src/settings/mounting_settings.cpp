@@ -1,56 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "mounting_settings.h"
 
+#include "setting_rows.h"
+
 #include <array>
-#include <string>
 
 namespace vistrane {
 namespace {
 
-std::string read(SettingsStore& store, std::string_view name) {
-    return store.read(kSettingsApplication, kMountingSection, name, "");
-}
+using M = MountingPlace;
 
-// Every value of the section as it is stored.
-struct MountingTexts {
-    explicit MountingTexts(const MountingPlace& c)
-        : cameraHeight(decimalText(c.cameraHeight)), pointHeight(decimalText(c.pointHeight)),
-          groundDistance(decimalText(c.groundDistance)),
-          tilt(c.tilt ? decimalText(*c.tilt) : "auto"), values{{
-                                                            {kMountingCameraHeight, cameraHeight},
-                                                            {kMountingPoint, pointKey(c.point)},
-                                                            {kMountingPointHeight, pointHeight},
-                                                            {kMountingDistance, distanceKindKey(c.distanceKind)},
-                                                            {kMountingGroundDistance, groundDistance},
-                                                            {kMountingTilt, tilt},
-                                                        }} {}
-    MountingTexts(const MountingTexts&) = delete; // the values point into the texts
-
-    std::string cameraHeight, pointHeight, groundDistance, tilt;
-    std::array<SettingValue, 6> values;
+// The section, in the order its values are written.
+constexpr std::array kRows = {
+    decimalRow<&M::cameraHeight>(kMountingCameraHeight, kMountingHeightRange),
+    keywordRow<pointFromKey, pointKey, &M::point>(kMountingPoint),
+    // Without a height of its own the point stands at its kind's usual one.
+    decimalRow<&M::pointHeight>(kMountingPointHeight, kMountingHeightRange).defaultingBy([](M& m) {
+        m.pointHeight = defaultPointHeight(m.point);
+    }),
+    keywordRow<distanceKindFromKey, distanceKindKey, &M::distanceKind>(kMountingDistance),
+    decimalRow<&M::groundDistance>(kMountingGroundDistance, kGroundDistanceRange),
+    // "auto", and anything unreadable, aims the camera at the point.
+    optionalRow<&M::tilt>(kMountingTilt, kTiltRange, kMountingTiltAimed),
 };
 
 } // namespace
 
-MountingPlace readMountingPlace(SettingsStore& store) {
-    MountingPlace c;
-    if (const auto v = readDecimal(read(store, kMountingCameraHeight), kMountingHeightRange)) c.cameraHeight = *v;
-    c.point = pointFromKey(read(store, kMountingPoint)).value_or(kDefaultPointKind);
-    c.pointHeight = defaultPointHeight(c.point);
-    if (const auto v = readDecimal(read(store, kMountingPointHeight), kMountingHeightRange)) c.pointHeight = *v;
-    c.distanceKind = distanceKindFromKey(read(store, kMountingDistance)).value_or(DistanceKind::LineOfSight);
-    if (const auto v = readDecimal(read(store, kMountingGroundDistance), kGroundDistanceRange)) c.groundDistance = *v;
-    c.tilt = readTilt(read(store, kMountingTilt)); // "auto", and anything unreadable, aims at the point
-    return c;
-}
+MountingPlace readMountingPlace(SettingsStore& store) { return readSection(store, kMountingSection, kRows); }
 
 WriteResult writeMountingChanges(const MountingPlace& before, const MountingPlace& after, SettingsStore& store) {
-    const MountingTexts old(before);
-    MountingTexts now(after);
-    for (SettingValue& v : now.values)
-        for (const SettingValue& was : old.values)
-            if (was.name == v.name) v.chosen = was.text != v.text;
-    return store.write(kSettingsApplication, kMountingSection, now.values);
+    return writeSectionChanges(store, kMountingSection, kRows, before, after);
 }
 
 } // namespace vistrane

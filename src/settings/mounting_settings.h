@@ -21,6 +21,7 @@ inline constexpr std::string_view kMountingPointHeight = "PointHeight";       //
 inline constexpr std::string_view kMountingDistance = "Distance";             // line or ground
 inline constexpr std::string_view kMountingGroundDistance = "GroundDistance"; // metres
 inline constexpr std::string_view kMountingTilt = "Tilt";                     // auto, or degrees below horizontal
+inline constexpr std::string_view kMountingTiltAimed = "auto";
 
 // Each value that is absent or cannot be read takes its default: a camera
 // 4 m high aimed at a face 1.6 m high, the main window's distance taken as

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "memory_store.h"
 #include "settings/density_settings.h"
+#include "settings/ini_file_store.h"
+#include "settings_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,28 @@ TEST(DensityChoices, RoundTripInTheirOwnSection) {
                                         "PixelPitch", "Lens*", "FocalLength", "Varifocal", "Angle", "Preview"}));
 }
 
+// A first start's file holds every value at its default, in this order and
+// this form, and reads back as the defaults.
+TEST(DensityChoices, DefaultsInAFreshFile) {
+    testing::TempDir dir;
+    settings::IniFileStore store(dir.path());
+    ASSERT_TRUE(writeDensityChoices(DensityChoices{}, {kDensityOpen}, store));
+    EXPECT_EQ(testing::readFile(dir.file("Quellor.ini")), "[PixelDensity]\n"
+                                                          "Standard=iec2025\n"
+                                                          "Resolution=1920x1080\n"
+                                                          "Custom=False\n"
+                                                          "Open=False\n"
+                                                          "Sensor=main\n"
+                                                          "SensorSize=5.57x3.13\n"
+                                                          "PixelPitch=2.9\n"
+                                                          "Lens=main\n"
+                                                          "FocalLength=8\n"
+                                                          "Varifocal=2.8-12\n"
+                                                          "Angle=90\n"
+                                                          "Preview=face\n");
+    EXPECT_EQ(readDensityChoices(store), DensityChoices{});
+}
+
 // A change of the camera stores what changed, and nothing else.
 TEST(DensityChoices, AChangeStoresWhatChanged) {
     MemoryStore store;
@@ -116,6 +140,8 @@ void PrintTo(const CameraRow& r, std::ostream* os) { *os << r.name; }
 
 class DamagedCamera : public ::testing::TestWithParam<CameraRow> {};
 
+// A value reads up to the ends of its range; beyond them, and when it
+// cannot be read at all, it takes its default.
 TEST_P(DamagedCamera, EachBadValueTakesItsDefault) {
     const CameraRow& r = GetParam();
     MemoryStore store;
@@ -126,6 +152,12 @@ TEST_P(DamagedCamera, EachBadValueTakesItsDefault) {
 DensityChoices withPreview(std::optional<Subject> subject) {
     DensityChoices c;
     c.preview = subject;
+    return c;
+}
+
+DensityChoices with(void (*change)(DensityChoices&)) {
+    DensityChoices c;
+    change(c);
     return c;
 }
 
@@ -147,8 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
         CameraRow{"pitch_negative", "PixelPitch", "-2", {}},
         CameraRow{"pitch_in_a_comma_locale", "PixelPitch", "2,9", {}}, CameraRow{"lens_unknown", "Lens", "zoom", {}},
         CameraRow{"focal_out_of_range", "FocalLength", "3000", {}},
-        CameraRow{"range_without_tele", "Varifocal", "2.8-", {}}, CameraRow{"angle_too_wide", "Angle", "180", {}},
-        CameraRow{"angle_not_a_number", "Angle", "nan", {}}, CameraRow{"preview_unknown", "Preview", "dog", {}},
+        CameraRow{"focal_shortest", "FocalLength", "0.1", with([](DensityChoices& c) { c.lens.focalLength = 0.1; })},
+        CameraRow{"focal_longest", "FocalLength", "2999", with([](DensityChoices& c) { c.lens.focalLength = 2999; })},
+        CameraRow{"focal_too_short", "FocalLength", "0.09", {}},
+        CameraRow{"pitch_largest", "PixelPitch", "100", with([](DensityChoices& c) { c.sensor.pitch = 100; })},
+        CameraRow{"pitch_too_large", "PixelPitch", "100.01", {}},
+        CameraRow{"size_at_both_ends", "SensorSize", "0.1X100",
+                  with([](DensityChoices& c) { c.sensor.customWidth = 0.1, c.sensor.customHeight = 100; })},
+        CameraRow{"size_too_large", "SensorSize", "100x100.5", {}},
+        CameraRow{"range_at_both_ends", "Varifocal", "0.1-2999",
+                  with([](DensityChoices& c) { c.lens.wide = 0.1, c.lens.tele = 2999; })},
+        CameraRow{"range_from_zero", "Varifocal", "0-12", {}},
+        CameraRow{"angle_narrowest", "Angle", "1", with([](DensityChoices& c) { c.lens.horizontalAngle = 1; })},
+        CameraRow{"angle_widest", "Angle", " 179 ", with([](DensityChoices& c) { c.lens.horizontalAngle = 179; })},
+        CameraRow{"angle_too_narrow", "Angle", "0.99", {}}, CameraRow{"range_without_tele", "Varifocal", "2.8-", {}},
+        CameraRow{"angle_too_wide", "Angle", "180", {}}, CameraRow{"angle_not_a_number", "Angle", "nan", {}},
+        CameraRow{"preview_unknown", "Preview", "dog", {}},
         // The list offers the target as the main window's, never by name.
         CameraRow{"preview_a_target_by_name", "Preview", "man", {}},
         CameraRow{"preview_in_other_case", "Preview", "TARGET", withPreview(std::nullopt)},
