@@ -65,9 +65,9 @@ void BM_RedrawPart(benchmark::State& state) {
     for (auto _ : state) {
         QPainter p(&frame);
         switch (state.range(0)) {
-        case 0: pictures::paintSideView(p, layout.side, r, texts, style); break;
-        case 1: pictures::paintPlanView(p, layout.plan, r, texts, style); break;
-        default: pictures::paintLegend(p, layout.legend, r, texts, style); break;
+        case 0: pictures::MountingViews(r, texts, style).paintSideView(p, layout.side); break;
+        case 1: pictures::MountingViews(r, texts, style).paintPlanView(p, layout.plan); break;
+        default: pictures::MountingViews(r, texts, style).paintLegend(p, layout.legend); break;
         }
         p.end();
         benchmark::DoNotOptimize(frame.constBits());

@@ -3,9 +3,11 @@
 #include "mounting_view_parts.h"
 
 #include "core/calc/mounting_figures.h"
+#include "core/calc/number_format.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -169,12 +171,6 @@ void paintHatching(QPainter& p, const QPolygonF& shape, int level) {
     p.drawLines(lines);
 }
 
-QString levelStretch(const MountingResults& r, int level, const MountingViewTexts& t) {
-    const LevelBand& band = r.bands[static_cast<std::size_t>(level)];
-    if (!band.inView) return t.notInView;
-    return parts::stretch(band.start, band.end, t);
-}
-
 } // namespace
 
 QColor bandColour(int level) { return QColor::fromRgb(kFills[slot(level)]); }
@@ -196,20 +192,101 @@ void paintBandFill(QPainter& p, const QPolygonF& region, int level) {
 
 namespace parts {
 
-QString length(double metres, const MountingViewTexts& t) {
-    return QString::fromStdString(mountingLength(metres, t.metric, t.decimalSeparator.toStdString()));
+QString LengthFormat::length(double metres) const {
+    return QString::fromStdString(mountingLength(metres, metric_, separator_.toStdString()));
 }
 
-QString stretch(double from, std::optional<double> to, const MountingViewTexts& t) {
-    return length(from, t) + QStringLiteral(" \u2013 ") + (to ? length(*to, t) : t.horizon);
+QString LengthFormat::stretch(double from, std::optional<double> to, const QString& horizon) const {
+    return length(from) + QStringLiteral(" \u2013 ") + (to ? length(*to) : horizon);
 }
 
-bool paintBandNumber(QPainter& p, const QPointF& centre, double room, int level, const QFont& font) {
+QString LengthFormat::angle(double degrees) const {
+    return QString::fromStdString(mountingAngle(degrees, separator_.toStdString()));
+}
+
+QString LengthFormat::scaleFigure(double units, double step) const {
+    return QString::fromStdString(formatNumber(units, step < 1 ? "##0.0" : "##0", separator_.toStdString()));
+}
+
+namespace {
+
+// Whether a segment crosses a box, cut against it edge by edge.
+bool crosses(const QLineF& line, const QRectF& box) {
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = line.dx();
+    const double dy = line.dy();
+    const auto cut = [&](double p, double q) {
+        if (std::abs(p) < 1e-12) return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    return cut(-dx, line.x1() - box.left()) && cut(dx, box.right() - line.x1()) && cut(-dy, line.y1() - box.top())
+           && cut(dy, box.bottom() - line.y1());
+}
+
+} // namespace
+
+bool Labels::free(const QRectF& box) const {
+    if (box.left() < bounds_.left() || box.right() > bounds_.right() || box.top() < bounds_.top()
+        || box.bottom() > bounds_.bottom())
+        return false;
+    const QRectF clear = box.adjusted(-margin_, -margin_, margin_, margin_);
+    for (const QRectF& taken : boxes_)
+        if (clear.intersects(taken)) return false;
+    for (const QLineF& line : lines_)
+        if (crosses(line, box)) return false;
+    return true;
+}
+
+std::optional<QRectF> Labels::place(const std::vector<QRectF>& candidates, double reach) {
+    for (const QRectF& box : candidates)
+        if (free(box)) {
+            take(box);
+            return box;
+        }
+    if (candidates.empty() || reach <= 0) return std::nullopt;
+    // The nearest free box around the first wish, in steps of a quarter of
+    // its height.
+    const QRectF first = candidates.front();
+    const double step = std::max(first.height() / 4, 1.0);
+    const int steps = static_cast<int>(reach / step);
+    std::vector<QPoint> offsets;
+    for (int dx = -steps; dx <= steps; ++dx)
+        for (int dy = -steps; dy <= steps; ++dy)
+            offsets.emplace_back(dx, dy);
+    std::stable_sort(offsets.begin(), offsets.end(), [](const QPoint& a, const QPoint& b) {
+        return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+    });
+    for (const QPoint& o : offsets) {
+        const QRectF box = first.translated(o.x() * step, o.y() * step);
+        if (free(box)) {
+            take(box);
+            return box;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<QRectF> around(const QPointF& at, QSizeF size, double gap) {
+    const double w = size.width();
+    const double h = size.height();
+    return {QRectF(at.x() + gap, at.y() - h / 2, w, h),       QRectF(at.x() + gap, at.y() - gap - h, w, h),
+            QRectF(at.x() - gap - w, at.y() - gap - h, w, h), QRectF(at.x() + gap, at.y() + gap, w, h),
+            QRectF(at.x() - gap - w, at.y() + gap, w, h),     QRectF(at.x() - gap - w, at.y() - h / 2, w, h)};
+}
+
+bool paintBandNumber(QPainter& p, const QPointF& centre, double room, int level, const QFont& font, Labels* labels) {
     const QString number = QString::number(level + 1);
-    const QFontMetricsF fm(font);
-    const double w = fm.horizontalAdvance(number) + fm.height() * 0.4;
+    const QFontMetricsF fm = metrics(font, p.device());
+    const double w = bandNumberSize(level, fm).width();
     if (w > room) return false;
     const QRectF plate(centre.x() - w / 2, centre.y() - fm.height() / 2, w, fm.height());
+    if (labels && !labels->place({plate})) return false;
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(bandColour(level));
@@ -234,68 +311,88 @@ struct LegendRow {
 // Nearest first, as the bands lie along the ground: the highest level, down
 // to where none is met.
 std::vector<LegendRow> legendRows(const MountingResults& r, const MountingViewTexts& t) {
+    const parts::LengthFormat format(t);
     std::vector<LegendRow> rows;
-    for (int i = r.levelCount - 1; i >= 0; --i)
-        rows.push_back({i, t.levelNames[static_cast<std::size_t>(i)], levelStretch(r, i, t)});
+    for (int i = r.levelCount - 1; i >= 0; --i) {
+        const LevelBand& band = r.bands[static_cast<std::size_t>(i)];
+        rows.push_back({i, t.levelNames[static_cast<std::size_t>(i)],
+                        band.inView ? format.stretch(band.start, band.end, t.horizon) : t.notInView});
+    }
     QString below = t.notInView;
     if (r.belowLowestLevelFrom)
-        below = parts::stretch(*r.belowLowestLevelFrom, r.atPointHeight ? r.atPointHeight->far : std::nullopt, t);
+        below =
+            format.stretch(*r.belowLowestLevelFrom, r.atPointHeight ? r.atPointHeight->far : std::nullopt, t.horizon);
     rows.push_back({-1, t.noLevelMet, below});
     return rows;
 }
 
+// The legend's columns; where the name and the stretch do not fit side by
+// side, the stretch goes under the name.
 struct LegendColumns {
     double swatch;
+    double gap;
     double name;
     double stretch;
-    double row;
+    double line;
+    bool stacked = false;
+    double width() const { return swatch + gap + (stacked ? std::max(name, stretch) : name + gap + stretch); }
+    double row() const { return line * (stacked ? 2.2 : 1.3); }
 };
 
-LegendColumns legendColumns(const std::vector<LegendRow>& rows, const QFont& font) {
-    const QFontMetricsF fm(font);
-    LegendColumns c{fm.height() * 2.4, 0, 0, fm.height() * 1.3};
+LegendColumns legendColumns(const std::vector<LegendRow>& rows, const QFontMetricsF& fm, double width) {
+    LegendColumns c{fm.height() * 2.4, fm.height() * 0.8, 0, 0, fm.height()};
     for (const LegendRow& row : rows) {
-        c.name = std::max(c.name, fm.horizontalAdvance(row.name));
-        c.stretch = std::max(c.stretch, fm.horizontalAdvance(row.stretch));
+        c.name = std::max(c.name, fm.horizontalAdvance(row.name) + 1);
+        c.stretch = std::max(c.stretch, fm.horizontalAdvance(row.stretch) + 1);
     }
+    c.stacked = c.width() > width;
     return c;
+}
+
+// The heading over the rows, wrapped at `width`.
+QRectF legendHeading(const QFontMetricsF& fm, double width, const QString& text) {
+    return fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text);
 }
 
 } // namespace
 
-QSizeF legendSize(const MountingResults& r, const MountingViewTexts& t, const QFont& font) {
-    const auto rows = legendRows(r, t);
-    const LegendColumns c = legendColumns(rows, font);
-    const QFontMetricsF fm(font);
-    const double gap = fm.height() * 0.8;
-    const double width = std::max(c.swatch + gap + c.name + gap + c.stretch, fm.horizontalAdvance(t.levelsAtHeight));
-    return {width, c.row * static_cast<double>(rows.size() + 1)};
+QSizeF MountingViews::legendSize(double width) const {
+    const auto rows = legendRows(results_, texts_);
+    const QFontMetricsF fm = parts::metrics(style_.font, device_);
+    const LegendColumns c = legendColumns(rows, fm, width);
+    const double w = std::max(c.width(), std::min(fm.horizontalAdvance(texts_.levelsAtHeight) + 1, width));
+    const double heading = legendHeading(fm, w, texts_.levelsAtHeight).height() + fm.height() * 0.3;
+    return {w, heading + c.row() * static_cast<double>(rows.size())};
 }
 
-void paintLegend(QPainter& p, const QRectF& area, const MountingResults& r, const MountingViewTexts& t,
-                 const MountingViewStyle& style) {
-    if (r.status != MountingStatus::Ok) return;
-    const auto rows = legendRows(r, t);
-    const LegendColumns c = legendColumns(rows, style.font);
-    const double gap = parts::lineHeight(style.font) * 0.8;
+void MountingViews::paintLegend(QPainter& p, const QRectF& area) const {
+    if (results_.status != MountingStatus::Ok) return;
+    const auto rows = legendRows(results_, texts_);
+    const QFontMetricsF fm = parts::metrics(style_.font, p.device());
+    const LegendColumns c = legendColumns(rows, fm, area.width());
     p.save();
-    p.setFont(style.font);
-    p.setPen(style.foreground);
-    double y = area.top();
-    p.drawText(QRectF(area.left(), y, area.width(), c.row), Qt::AlignLeft | Qt::AlignVCenter, t.levelsAtHeight);
+    p.setFont(style_.font);
+    p.setPen(style_.foreground);
+    const QRectF heading = legendHeading(fm, area.width(), texts_.levelsAtHeight).translated(area.topLeft());
+    p.drawText(heading, Qt::AlignLeft | Qt::TextWordWrap, texts_.levelsAtHeight);
+    double y = heading.bottom() + fm.height() * 0.3;
     for (const LegendRow& row : rows) {
-        y += c.row;
-        const QRectF swatch(area.left(), y + c.row * 0.1, c.swatch, c.row * 0.8);
+        const QRectF swatch(area.left(), y + c.row() / 2 - c.line * 0.5, c.swatch, c.line);
         if (row.level >= 0) {
             paintBandFill(p, QPolygonF(swatch), row.level);
-            parts::paintBandNumber(p, swatch.center(), swatch.width(), row.level, style.font);
+            parts::paintBandNumber(p, swatch.center(), swatch.width(), row.level, style_.font);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(style.foreground, 1.0));
+        p.setPen(QPen(style_.foreground, 1.0));
         p.drawRect(swatch);
-        const double nameLeft = area.left() + c.swatch + gap;
-        p.drawText(QRectF(nameLeft, y, c.name, c.row), Qt::AlignLeft | Qt::AlignVCenter, row.name);
-        p.drawText(QRectF(nameLeft + c.name + gap, y, c.stretch, c.row), Qt::AlignLeft | Qt::AlignVCenter, row.stretch);
+        const double nameLeft = area.left() + c.swatch + c.gap;
+        const double textHeight = c.line * (c.stacked ? 2 : 1);
+        const QRectF text(nameLeft, y + (c.row() - textHeight) / 2, c.name, c.line);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, row.name);
+        const QRectF stretch = c.stacked ? QRectF(nameLeft, text.bottom(), c.stretch, c.line)
+                                         : QRectF(text.right() + c.gap, text.top(), c.stretch, c.line);
+        p.drawText(stretch, Qt::AlignLeft | Qt::AlignVCenter, row.stretch);
+        y += c.row();
     }
     p.restore();
 }

@@ -64,31 +64,6 @@ QColor between(const QColor& a, const QColor& b) {
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
-QFont boldOf(const QFont& font) {
-    QFont bold = font;
-    bold.setBold(true);
-    return bold;
-}
-
-// The view's name on the left, its angles on the right.
-void paintTitle(QPainter& p, const QRectF& area, const QString& title, const QString& figures,
-                const MountingViewStyle& style) {
-    const QRectF row(area.left(), area.top(), area.width(), parts::lineHeight(style.font) * 1.3);
-    p.setFont(boldOf(style.font));
-    p.setPen(style.foreground);
-    p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, title);
-    p.setFont(style.font);
-    p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, figures);
-}
-
-void paintUnavailable(QPainter& p, const QRectF& area, const MountingViewTexts& t, const MountingViewStyle& style) {
-    p.setPen(style.foreground);
-    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, t.unavailable);
-}
-
-// What a drawing's top margin holds: the title.
-double titleHeight(const QFont& font) { return parts::lineHeight(font) * 1.7; }
-
 void paintPointMarker(QPainter& p, const QPointF& at, PointKind kind, double size, const QColor& colour) {
     p.save();
     p.setPen(QPen(colour, 1.5));
@@ -117,31 +92,6 @@ void paintCamera(QPainter& p, const QPointF& at, double degreesDown, double size
     p.restore();
 }
 
-// Ticks every round number of metres or feet along `baseline`, with their
-// figures under them and the unit after the last one.
-void paintScale(QPainter& p, const Mapper& m, double y, const MountingViewTexts& t, const MountingViewStyle& style) {
-    const QFontMetricsF fm(style.font);
-    const double extentInUnits = inUnits(m.f.extent, t.metric);
-    const double widest = fm.horizontalAdvance(QStringLiteral("0000"));
-    double step = 0.5;
-    for (int i = 0; step * m.f.pixelsPerMetre / inUnits(1.0, t.metric) < widest + fm.height() && i < 40; ++i)
-        step *= (i % 3 == 2) ? 2.5 : 2.0; // 0.5, 1, 2, 5, 10, 20, 50 ...
-    const std::string sep = t.decimalSeparator.toStdString();
-    p.setPen(QPen(style.foreground, 1.0));
-    QRectF last;
-    for (int k = 0; k * step <= extentInUnits + 1e-9; ++k) {
-        const double x = m.x(metresFrom(k * step, t.metric));
-        p.drawLine(QPointF(x, y), QPointF(x, y + fm.height() * 0.3));
-        const QString label = QString::fromStdString(formatNumber(k * step, step < 1 ? "##0.0" : "##0", sep));
-        const double w = fm.horizontalAdvance(label);
-        last = QRectF(x - w / 2, y + fm.height() * 0.3, w, fm.height());
-        p.drawText(last, Qt::AlignCenter, label);
-    }
-    const QString unit = t.metric ? QStringLiteral("M") : QStringLiteral("ft");
-    p.drawText(QRectF(last.right() + fm.height() * 0.2, last.top(), fm.horizontalAdvance(unit) + 2, fm.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, unit);
-}
-
 // A dimension line between two points with a tick at each end.
 void paintDimension(QPainter& p, const QPointF& a, const QPointF& b, double tick, const QColor& colour) {
     p.setPen(QPen(colour, 1.0));
@@ -152,7 +102,148 @@ void paintDimension(QPainter& p, const QPointF& a, const QPointF& b, double tick
     p.drawLine(b - half, b + half);
 }
 
-void paintSideBands(QPainter& p, const Mapper& m, const MountingResults& r, const MountingViewStyle& style) {
+// Text keeps this far inside its view: glyphs reach a little past their
+// advance on some devices.
+constexpr double kInset = 1.5;
+
+// The heights the side view shows: the higher of camera and point, and a
+// little sky above.
+double heightShown(const MountingResults& r) { return std::max(1.0, std::max(r.cameraHeight, r.pointHeight) * 1.25); }
+
+// What one view measures and where its labels go, for one painting.
+class ViewPainter {
+public:
+    ViewPainter(QPainter& p, const MountingViews& views, const QRectF& area)
+        : p(p), r(views.results()), t(views.texts()), style(views.style()), fm(parts::metrics(style.font, p.device())),
+          line(fm.height()), format(t), area(area),
+          labels(area.adjusted(kInset, kInset, -kInset, -kInset), line * 0.15) {}
+
+    QPainter& p;
+    const MountingResults& r;
+    const MountingViewTexts& t;
+    const MountingViewStyle& style;
+    QFontMetricsF fm;
+    double line;
+    parts::LengthFormat format;
+    QRectF area;
+    parts::Labels labels;
+
+    QSizeF sizeOf(const QString& text) const { return {fm.horizontalAdvance(text) + 1, line}; }
+    // `text` in the first free box of `candidates`; false where none is.
+    bool label(const QString& text, const std::vector<QRectF>& candidates, const QColor& colour, double reach = 0) {
+        const auto box = labels.place(candidates, reach);
+        if (!box) return false;
+        p.setPen(colour);
+        p.drawText(*box, Qt::AlignLeft | Qt::AlignVCenter, text);
+        return true;
+    }
+    void title(const QString& name, const QString& figures);
+    void scale(const Mapper& m, double y);
+};
+
+// The name over the view's top left, its figures at the right of the same
+// row, or under the name where the row is too short for both.
+double titleHeight(const QFontMetricsF& fm, double width, const QString& name, const QString& figures) {
+    const bool oneRow =
+        fm.horizontalAdvance(name) + fm.horizontalAdvance(figures) + fm.height() * 1.5 + 2 * kInset <= width;
+    return fm.height() * (oneRow || figures.isEmpty() ? 1.7 : 2.8);
+}
+
+void ViewPainter::title(const QString& name, const QString& figures) {
+    QFont bold = style.font;
+    bold.setBold(true);
+    const double rows = titleHeight(fm, area.width(), name, figures) > line * 2 ? 2 : 1;
+    const QRectF nameBox(area.left() + kInset, area.top() + line * 0.15,
+                         QFontMetricsF(bold, p.device()).horizontalAdvance(name) + 1, line);
+    const QSizeF figuresSize = sizeOf(figures);
+    const QRectF figuresBox(area.right() - kInset - figuresSize.width(), nameBox.top() + (rows - 1) * line * 1.1,
+                            figuresSize.width(), line);
+    p.setPen(style.foreground);
+    p.setFont(bold);
+    p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, name);
+    labels.take(nameBox);
+    p.setFont(style.font);
+    if (figures.isEmpty()) return;
+    p.drawText(figuresBox, Qt::AlignLeft | Qt::AlignVCenter, figures);
+    labels.take(figuresBox);
+}
+
+// Ticks every round number of metres or feet, with their figures under
+// them and the unit after the last figure that has room for it.
+void ViewPainter::scale(const Mapper& m, double y) {
+    const double perUnit = m.f.pixelsPerMetre / inUnits(1.0, format.metric());
+    const double widest = fm.horizontalAdvance(QStringLiteral("0000"));
+    double step = 0.5;
+    for (int i = 0; step * perUnit < widest + line && i < 40; ++i)
+        step *= (i % 3 == 2) ? 2.5 : 2.0; // 0.5, 1, 2, 5, 10, 20, 50 ...
+    std::vector<double> ticks;
+    for (int k = 0; k * step <= inUnits(m.f.extent, format.metric()) + 1e-9; ++k)
+        ticks.push_back(k * step);
+    p.setPen(QPen(style.foreground, 1.0));
+    for (double units : ticks) {
+        const double x = m.x(metresFrom(units, format.metric()));
+        p.drawLine(QPointF(x, y), QPointF(x, y + line * 0.3));
+    }
+    // The last figure that has room carries the unit; those after it go.
+    const QString unit = QLatin1Char(' ') + format.unit();
+    std::size_t last = ticks.size();
+    while (last > 0) {
+        const QString figure = format.scaleFigure(ticks[last - 1], step);
+        const double x = m.x(metresFrom(ticks[last - 1], format.metric()));
+        const double w = fm.horizontalAdvance(figure);
+        if (labels.free(QRectF(x - w / 2, y + line * 0.3, w + fm.horizontalAdvance(unit) + 1, line))) break;
+        --last;
+    }
+    for (std::size_t k = 0; k < last; ++k) {
+        const QString figure = format.scaleFigure(ticks[k], step);
+        const double x = m.x(metresFrom(ticks[k], format.metric()));
+        const double w = fm.horizontalAdvance(figure);
+        const QString text = k + 1 == last ? figure + unit : figure;
+        label(text, {QRectF(x - w / 2, y + line * 0.3, sizeOf(text).width(), line)}, style.foreground);
+    }
+}
+
+struct SideMargins {
+    double left;
+    double right;
+    double top;
+    double bottom; // the strip of bands, the scale and the blind zone
+};
+
+// The side view's painting, part by part.
+class SidePainter : public ViewPainter {
+public:
+    SidePainter(QPainter& p, const MountingViews& views, const QRectF& area, double pixelsPerMetre)
+        : ViewPainter(p, views, area), m{views.sideFrame(area, pixelsPerMetre)}, camera(m.at(0, r.cameraHeight)),
+          point(m.at(r.groundDistance, r.pointHeight)),
+          above(m.at(0, std::min(m.f.height, heightShown(r))), m.at(m.f.extent, 0)),
+          upperEdge(r.tilt - r.verticalAngle / 2), lowerEdge(r.tilt + r.verticalAngle / 2),
+          muted(between(style.foreground, style.background)) {}
+
+    void scene();
+    void edges();
+    void farEnd();
+    void pointAndSight();
+    void cameraHeight();
+    void blindZone();
+
+    Mapper m;
+    QPointF camera;
+    QPointF point;
+    QRectF above; // the sky and what stands in it
+    double upperEdge;
+    double lowerEdge;
+    QColor muted;
+};
+
+// The view's wedge, the bands under the ground, the point's height, the
+// wall and the ground.
+void SidePainter::scene() {
+    // Large fills go without anti-aliasing (see paintBandFill); the view's
+    // edges are drawn over the wedge's.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(viewWedge(camera, upperEdge, lowerEdge, above), style.view);
+    p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF strip = m.f.bandStrip;
     for (int i = 0; i < r.levelCount; ++i) {
         const LevelBand& band = r.bands[static_cast<std::size_t>(i)];
@@ -160,11 +251,233 @@ void paintSideBands(QPainter& p, const Mapper& m, const MountingResults& r, cons
         if (!band.inView || end <= band.start) continue;
         const QRectF box(QPointF(m.x(band.start), strip.top()), QPointF(m.x(end), strip.bottom()));
         paintBandFill(p, QPolygonF(box), i);
-        parts::paintBandNumber(p, box.center(), box.width() - 2, i, style.font);
+        parts::paintBandNumber(p, box.center(), box.width() - 2, i, style.font, &labels);
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(style.foreground, 1.0));
     p.drawRect(strip);
+    labels.take(strip);
+    const QLineF level(m.at(0, r.pointHeight), m.at(m.f.extent, r.pointHeight));
+    p.setPen(QPen(muted, 1.0, Qt::DotLine));
+    p.drawLine(level);
+    labels.take(level);
+    const double wall = line * 0.35;
+    p.fillRect(QRectF(QPointF(above.left() - wall, above.top()), m.at(0, 0)), style.ground);
+    p.setPen(QPen(style.ground, 2.0));
+    p.drawLine(QPointF(m.x(0) - wall, m.f.origin.y()), QPointF(m.x(m.f.extent), m.f.origin.y()));
+    labels.take(QRectF(QPointF(above.left() - wall, above.top()), m.at(0, 0)));
+}
+
+// The edges of the view and its axis, and where the upper edge meets the
+// ground beyond the drawing, or never.
+void SidePainter::edges() {
+    p.setPen(QPen(style.foreground, 1.2));
+    for (double edge : {upperEdge, lowerEdge}) {
+        const QLineF ray(camera, rayEnd(camera, edge, above));
+        p.drawLine(ray);
+        labels.take(ray);
+    }
+    const QLineF axis(camera, rayEnd(camera, r.tilt, above));
+    p.setPen(QPen(muted, 1.0, Qt::DashDotLine));
+    p.drawLine(axis);
+    labels.take(axis);
+    labels.take(QRectF(camera.x() - line * 0.6, camera.y() - line * 0.6, line * 1.2, line * 1.2));
+    farEnd();
+}
+
+// Where the upper edge meets the ground: under it in the drawing, or
+// beyond the drawing's end, or never.
+void SidePainter::farEnd() {
+    if (!r.ground) return;
+    const QPointF exit = rayEnd(camera, upperEdge, above);
+    const bool beyond = std::abs(exit.x() - above.right()) < 0.5;
+    if (!beyond && !r.ground->far) return;
+    const QString far = r.ground->far ? format.length(*r.ground->far) : t.horizon;
+    const QString text = beyond ? QStringLiteral("\u2192 ") + far : far;
+    const QSizeF size = sizeOf(text);
+    std::vector<QRectF> candidates;
+    if (beyond) {
+        const double right = labels.bounds().right() - size.width();
+        for (double dy : {-1.2, 0.3, -2.4, 1.4})
+            candidates.emplace_back(right, exit.y() + dy * line, size.width(), size.height());
+    } else {
+        // On the ground, before or after where the edge meets it.
+        const double y = exit.y() - line * 1.15;
+        candidates = {QRectF(exit.x() + line * 0.4, y, size.width(), line),
+                      QRectF(exit.x() - line * 0.4 - size.width(), y, size.width(), line)};
+    }
+    label(text, candidates, style.foreground, line * 4);
+}
+
+// Boxes of `size` along the segment from `a` to `b`, beside it on both sides,
+// from its middle outwards.
+std::vector<QRectF> along(const QPointF& a, const QPointF& b, QSizeF size, double gap) {
+    std::vector<QRectF> boxes;
+    for (double f : {0.4, 0.5, 0.3, 0.6, 0.2, 0.7, 0.8, 0.1, 0.9})
+        for (const QRectF& box : parts::around(a + (b - a) * f, size, gap))
+            boxes.push_back(box);
+    return boxes;
+}
+
+// The point, the line of sight to it and the angle it is seen at; a face
+// seen too steeply is marked in the warning colour.
+void SidePainter::pointAndSight() {
+    const QLineF sight(camera, point);
+    p.setPen(QPen(style.foreground, 1.0, Qt::DashLine));
+    p.drawLine(sight);
+    const QColor colour = r.steepFace ? style.warning : style.foreground;
+    paintPointMarker(p, point, r.point, line, colour);
+    labels.take(sight);
+    labels.take(QRectF(point.x() - line * 0.5, point.y() - line * 0.5, line, line));
+    label(t.pointLabel, parts::around(point, sizeOf(t.pointLabel), line * 0.6), style.foreground, line * 5);
+    QString angle = format.angle(r.angleDown);
+    if (r.steepFace) angle += QStringLiteral(" > ") + format.angle(kSteepFaceDegrees);
+    QFont bold = style.font;
+    bold.setBold(r.steepFace);
+    const QSizeF size(QFontMetricsF(bold, p.device()).horizontalAdvance(angle) + 1, line);
+    p.setFont(bold);
+    label(angle, along(camera, point, size, line * 0.3), colour, line * 5);
+    p.setFont(style.font);
+    paintCamera(p, camera, r.tilt, line, style.foreground);
+}
+
+// The camera's height beside the wall, in the margin kept for it.
+void SidePainter::cameraHeight() {
+    if (r.cameraHeight <= 0) return;
+    const double x = m.x(0) - line * 0.8;
+    paintDimension(p, QPointF(x, m.f.origin.y()), QPointF(x, camera.y()), line * 0.4, style.foreground);
+    const QString text = format.length(r.cameraHeight);
+    const QSizeF size = sizeOf(text);
+    const double middle = (m.f.origin.y() + camera.y()) / 2;
+    std::vector<QRectF> candidates;
+    for (double dy : {0.0, -1.0, 1.0, -2.0})
+        candidates.emplace_back(x - line * 0.25 - size.width(), middle - line / 2 + dy * line, size.width(), line);
+    label(text, candidates, style.foreground);
+}
+
+// The scale under the bands, and the blind zone on the ground under it.
+void SidePainter::blindZone() {
+    const double scaleY = m.f.bandStrip.bottom() + 1;
+    scale(m, scaleY);
+    if (!r.ground || r.ground->near <= 0) return;
+    const double y = scaleY + line * 2.1;
+    const double end = m.x(std::min(r.ground->near, m.f.extent));
+    paintDimension(p, QPointF(m.x(0), y), QPointF(end, y), line * 0.5, style.foreground);
+    const QString text = t.blindZone + QLatin1Char(' ') + format.length(r.ground->near);
+    const QSizeF size = sizeOf(text);
+    label(text,
+          {QRectF(end + line * 0.3, y - line / 2, size.width(), line),
+           QRectF(labels.bounds().right() - size.width(), y - line / 2, size.width(), line),
+           QRectF(labels.bounds().right() - size.width(), y + line * 0.3, size.width(), line)},
+          style.foreground);
+}
+
+// The plan view's painting, part by part.
+class PlanPainter : public ViewPainter {
+public:
+    PlanPainter(QPainter& p, const MountingViews& views, const QRectF& area, double pixelsPerMetre)
+        : ViewPainter(p, views, area), m{views.planFrame(area, pixelsPerMetre)},
+          drawing(QPointF(m.x(0), area.top() + titleHeight(fm, area.width(), t.planView, t.planFigures)),
+                  QPointF(m.x(m.f.extent), area.bottom() - line * 1.8)),
+          camera(m.at(0, 0)) {}
+
+    QPolygonF stripOf(double from, double to) const {
+        QPolygonF shape;
+        shape << m.at(from, halfWidthAt(r, from)) << m.at(to, halfWidthAt(r, to)) << m.at(to, -halfWidthAt(r, to))
+              << m.at(from, -halfWidthAt(r, from));
+        return shape;
+    }
+    void footprint(double near, double far);
+    void bands(double far);
+    void farEnd();
+    void centreLine();
+
+    Mapper m;
+    QRectF drawing;
+    QPointF camera;
+};
+
+// What the camera sees at the point's height: a wedge cut off at the near
+// and far edges of the view.
+void PlanPainter::footprint(double near, double far) {
+    const QPolygonF shape = stripOf(near, far);
+    QPainterPath path;
+    path.addPolygon(shape);
+    path.closeSubpath();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(path, style.view);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    bands(far);
+    // The outline as four separate strokes: the rasteriser draws a
+    // straight segment directly, while a slanted closed outline goes
+    // through its general path filler at ten times the cost. Square caps
+    // close the corners.
+    QPen outline(style.foreground, 1.2);
+    outline.setCapStyle(Qt::SquareCap);
+    p.setPen(outline);
+    QList<QLineF> sides;
+    for (qsizetype i = 0; i < shape.size(); ++i)
+        sides << QLineF(shape[i], shape[(i + 1) % shape.size()]);
+    p.drawLines(sides);
+    // The view's corner rays, seen from above.
+    p.setPen(QPen(between(style.foreground, style.background), 1.0, Qt::DotLine));
+    p.drawLine(camera, shape[0]);
+    p.drawLine(camera, shape[3]);
+}
+
+// Each level's stretch, its number half way out to the edge, clear of the
+// point on the centre line; on the other side where that is cut off.
+void PlanPainter::bands(double far) {
+    for (int i = 0; i < r.levelCount; ++i) {
+        const LevelBand& band = r.bands[static_cast<std::size_t>(i)];
+        const double end = std::min(band.end, far);
+        if (!band.inView || end <= band.start) continue;
+        paintBandFill(p, stripOf(band.start, end), i);
+        const double middle = (band.start + end) / 2;
+        const double room = m.x(end) - m.x(band.start) - 2;
+        const QSizeF plate = parts::bandNumberSize(i, fm);
+        for (double side : {0.5, -0.5, 0.25, -0.25}) {
+            const QPointF at = m.at(middle, halfWidthAt(r, middle) * side);
+            if (!drawing.contains(QRectF(at - QPointF(plate.width(), plate.height()) / 2, plate))) continue;
+            if (parts::paintBandNumber(p, at, room, i, style.font, &labels)) break;
+        }
+    }
+}
+
+// Where the view reaches beyond the drawing, at its top right.
+void PlanPainter::farEnd() {
+    const auto& far = r.atPointHeight->far;
+    if (far && *far <= m.f.extent) return;
+    const QString text = QStringLiteral("\u2192 ") + (far ? format.length(*far) : t.horizon);
+    const QSizeF size = sizeOf(text);
+    const double left = labels.bounds().right() - size.width();
+    label(text,
+          {QRectF(left, drawing.top(), size.width(), line), QRectF(left, drawing.bottom() - line, size.width(), line)},
+          style.foreground);
+}
+
+// The centre line, the point on it, the wall and the camera.
+void PlanPainter::centreLine() {
+    p.setPen(QPen(between(style.foreground, style.background), 1.0, Qt::DashDotLine));
+    p.drawLine(camera, m.at(m.f.extent, 0));
+    paintPointMarker(p, m.at(r.groundDistance, 0), r.point, line, r.steepFace ? style.warning : style.foreground);
+    p.fillRect(QRectF(QPointF(m.x(0) - line * 0.35, drawing.top()), QPointF(m.x(0), drawing.bottom())), style.ground);
+    paintCamera(p, camera, 0, line, style.foreground);
+}
+
+// A view's background and title, or the reason it shows nothing.
+bool begin(ViewPainter& v, const QString& name, const QString& figures, bool reason) {
+    v.p.setRenderHint(QPainter::Antialiasing);
+    v.p.setClipRect(v.area, Qt::IntersectClip);
+    v.p.fillRect(v.area, v.style.background);
+    v.p.setFont(v.style.font);
+    const bool ok = v.r.status == MountingStatus::Ok;
+    v.title(name, ok ? figures : QString());
+    if (!ok && reason) {
+        v.p.setPen(v.style.foreground);
+        v.p.drawText(v.labels.bounds(), Qt::AlignCenter | Qt::TextWordWrap, v.t.unavailable);
+    }
+    return ok;
 }
 
 } // namespace
@@ -185,62 +498,70 @@ double drawingExtent(const MountingResults& r) {
     return std::min(far, near * kFarthestShown) * 1.08;
 }
 
+MountingViews::MountingViews(const MountingResults& results, const MountingViewTexts& texts,
+                             const MountingViewStyle& style, const QPaintDevice* device)
+    : results_(results), texts_(texts), style_(style), device_(device) {}
+
 namespace {
 
-struct SideMargins {
-    double left;
-    double right;
-    double top;
-    double bottom; // the strip of bands, the scale and the blind zone
+// What the views measure, without a painter.
+struct Measures {
+    QFontMetricsF fm;
+    double line;
+    parts::LengthFormat format;
+    const MountingResults& r;
+    const MountingViewTexts& t;
 };
 
-SideMargins sideMargins(const QFont& font) {
-    const QFontMetricsF fm(font);
-    const double line = fm.height();
-    // Room for the camera's height on the left.
-    return {fm.horizontalAdvance(QStringLiteral("000.00ft")) + line * 1.2, line * 0.5, titleHeight(font),
-            line * (1.2 + 1.6 + 1.6)};
+Measures measuresOf(const MountingViews& v) {
+    const QFontMetricsF fm = parts::metrics(v.style().font, v.device());
+    return {fm, fm.height(), parts::LengthFormat(v.texts()), v.results(), v.texts()};
 }
 
-// The heights the side view shows: the higher of camera and point, and a
-// little sky above.
-double heightShown(const MountingResults& r) { return std::max(1.0, std::max(r.cameraHeight, r.pointHeight) * 1.25); }
+SideMargins sideMargins(const Measures& m, double width) {
+    const QString height = m.format.length(m.r.cameraHeight);
+    return {m.fm.horizontalAdvance(height) + m.line * 1.3 + kInset, m.line * 0.5 + kInset,
+            titleHeight(m.fm, width, m.t.sideView, m.t.sideFigures), m.line * (1.2 + 1.6 + 1.6)};
+}
 
 } // namespace
 
-double sideViewHeight(double width, const MountingResults& r, const QFont& font) {
-    const SideMargins margins = sideMargins(font);
-    const double across = std::max(width - margins.left - margins.right, 1.0) / drawingExtent(r);
-    return margins.top + heightShown(r) * across + margins.bottom;
+double MountingViews::sideHeight(double width) const {
+    const Measures ms = measuresOf(*this);
+    const SideMargins margins = sideMargins(ms, width);
+    const double across = std::max(width - margins.left - margins.right, 1.0) / drawingExtent(results_);
+    return margins.top + heightShown(results_) * across + margins.bottom;
 }
 
-ViewFrame sideViewFrame(const QRectF& area, const MountingResults& r, const QFont& font) {
-    const SideMargins margins = sideMargins(font);
-    const double line = parts::lineHeight(font);
+ViewFrame MountingViews::sideFrame(const QRectF& area, double pixelsPerMetre) const {
+    const Measures ms = measuresOf(*this);
+    const SideMargins margins = sideMargins(ms, area.width());
     const double left = area.left() + margins.left;
     const double width = std::max(area.width() - margins.left - margins.right, 1.0);
     const double groundY = area.bottom() - margins.bottom;
     const double room = std::max(groundY - area.top() - margins.top, 1.0);
-
     ViewFrame f;
-    f.pixelsPerMetre = std::max(std::min(width / drawingExtent(r), room / heightShown(r)), 1e-9);
+    f.pixelsPerMetre = pixelsPerMetre > 0
+                           ? pixelsPerMetre
+                           : std::max(std::min(width / drawingExtent(results_), room / heightShown(results_)), 1e-9);
     f.extent = width / f.pixelsPerMetre;
     f.height = room / f.pixelsPerMetre;
     f.origin = QPointF(left, groundY);
-    f.bandStrip = QRectF(left, groundY + 1.5, width, line * 1.2);
+    f.bandStrip = QRectF(left, groundY + 1.5, width, ms.line * 1.2);
     return f;
 }
 
-ViewFrame planViewFrame(const QRectF& area, const MountingResults& r, const QFont& font) {
-    const double line = parts::lineHeight(font);
-    const double left = area.left() + line * 1.2;
-    const double right = area.right() - line * 0.5;
-    const double top = area.top() + titleHeight(font);
-    const double bottom = area.bottom() - line * 1.8;
+ViewFrame MountingViews::planFrame(const QRectF& area, double pixelsPerMetre) const {
+    const Measures ms = measuresOf(*this);
+    // The wall in line with the side view's.
+    const double left = area.left() + sideMargins(ms, area.width()).left;
+    const double right = area.right() - ms.line * 0.5 - kInset;
+    const double top = area.top() + titleHeight(ms.fm, area.width(), texts_.planView, texts_.planFigures);
+    const double bottom = area.bottom() - ms.line * 1.8;
     const double width = std::max(right - left, 1.0);
     const double height = std::max(bottom - top, 1.0);
-    const double extent = drawingExtent(r);
-
+    const double extent = drawingExtent(results_);
+    const MountingResults& r = results_;
     // As wide as the footprint gets within the extent; a very wide angle is
     // cut at the top and bottom rather than squeezed into a sliver.
     double half = 0.5;
@@ -250,246 +571,133 @@ ViewFrame planViewFrame(const QRectF& area, const MountingResults& r, const QFon
     }
     ViewFrame f;
     const double across = width / extent;
-    f.pixelsPerMetre = std::max(std::max(std::min(across, height / (2 * half)), across * 0.35), 1e-9);
+    f.pixelsPerMetre = pixelsPerMetre > 0
+                           ? pixelsPerMetre
+                           : std::max(std::max(std::min(across, height / (2 * half)), across * 0.35), 1e-9);
     f.extent = width / f.pixelsPerMetre;
     f.origin = QPointF(left, (top + bottom) / 2);
     return f;
 }
 
-void paintSideView(QPainter& p, const QRectF& area, const MountingResults& r, const MountingViewTexts& t,
-                   const MountingViewStyle& style) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(area, Qt::IntersectClip);
-    p.fillRect(area, style.background);
-    paintTitle(p, area, t.sideView, r.status == MountingStatus::Ok ? t.sideFigures : QString(), style);
-    if (r.status != MountingStatus::Ok) {
-        paintUnavailable(p, area, t, style);
-        p.restore();
-        return;
+void MountingViews::paintSideView(QPainter& painter, const QRectF& area, double pixelsPerMetre) const {
+    painter.save();
+    SidePainter v(painter, *this, area, pixelsPerMetre);
+    if (begin(v, texts_.sideView, texts_.sideFigures, true)) {
+        v.scene();
+        v.edges();
+        v.pointAndSight();
+        v.cameraHeight();
+        v.blindZone();
     }
-    const Mapper m{sideViewFrame(area, r, style.font)};
-    const double line = parts::lineHeight(style.font);
-    const QFontMetricsF fm(style.font);
-    const QPointF camera = m.at(0, r.cameraHeight);
-    const QRectF above(m.at(0, std::min(m.f.height, heightShown(r))), m.at(m.f.extent, 0));
-    const double upperEdge = r.tilt - r.verticalAngle / 2;
-    const double lowerEdge = r.tilt + r.verticalAngle / 2;
-    const QColor muted = between(style.foreground, style.background);
-
-    // Large fills go without anti-aliasing (see paintBandFill); the view's
-    // edges are drawn over the wedge's.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillPath(viewWedge(camera, upperEdge, lowerEdge, above), style.view);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    paintSideBands(p, m, r, style);
-
-    // The point's height, where the bands are measured.
-    QPen dotted(muted, 1.0, Qt::DotLine);
-    p.setPen(dotted);
-    p.drawLine(m.at(0, r.pointHeight), m.at(m.f.extent, r.pointHeight));
-
-    // Wall and ground.
-    p.fillRect(QRectF(m.at(0, std::min(m.f.height, heightShown(r))) - QPointF(line * 0.35, 0), m.at(0, 0)),
-               style.ground);
-    p.setPen(QPen(style.ground, 2.0));
-    p.drawLine(QPointF(m.x(0) - line * 0.35, m.f.origin.y()), QPointF(m.x(m.f.extent), m.f.origin.y()));
-
-    // The edges of the view and its axis.
-    p.setPen(QPen(style.foreground, 1.2));
-    for (double edge : {upperEdge, lowerEdge})
-        p.drawLine(camera, rayEnd(camera, edge, above));
-    p.setPen(QPen(muted, 1.0, Qt::DashDotLine));
-    p.drawLine(camera, rayEnd(camera, r.tilt, above));
-
-    // Where the upper edge meets the ground beyond the drawing, or never.
-    const QPointF exit = rayEnd(camera, upperEdge, above);
-    if (r.ground && std::abs(exit.x() - above.right()) < 0.5) {
-        const QString text = r.ground->far ? QStringLiteral("\u2192 ") + parts::length(*r.ground->far, t)
-                                           : QStringLiteral("\u2192 ") + t.horizon;
-        const double w = fm.horizontalAdvance(text);
-        const double y = std::max(exit.y() - line * 1.2, above.top());
-        p.setPen(style.foreground);
-        p.drawText(QRectF(above.right() - w, y, w, line), Qt::AlignRight | Qt::AlignVCenter, text);
-    }
-
-    // The point and the line of sight, with the angle it is seen at.
-    const QPointF point = m.at(r.groundDistance, r.pointHeight);
-    p.setPen(QPen(style.foreground, 1.0, Qt::DashLine));
-    p.drawLine(camera, point);
-    const QColor pointColour = r.steepFace ? style.warning : style.foreground;
-    paintPointMarker(p, point, r.point, line, pointColour);
-    QString angle = QString::fromStdString(mountingAngle(r.angleDown, t.decimalSeparator.toStdString()));
-    if (r.steepFace) angle += QStringLiteral(" > 15\u00B0");
-    // Nearer the camera than the point, clear of the point's own label.
-    const QPointF middle = camera + (point - camera) * 0.4;
-    const double angleWidth = fm.horizontalAdvance(angle);
-    p.setFont(r.steepFace ? boldOf(style.font) : style.font);
-    p.setPen(pointColour);
-    p.drawText(QRectF(middle.x() + line * 0.3, middle.y() + line * 0.1, angleWidth + line, line),
-               Qt::AlignLeft | Qt::AlignVCenter, angle);
-    p.setFont(style.font);
-    const double labelWidth = fm.horizontalAdvance(t.pointLabel);
-    const double labelLeft = std::min(point.x() + line * 0.5, above.right() - labelWidth);
-    p.setPen(style.foreground);
-    p.drawText(QRectF(labelLeft, point.y() - line * 1.3, labelWidth + 1, line), Qt::AlignLeft | Qt::AlignVCenter,
-               t.pointLabel);
-
-    paintCamera(p, camera, r.tilt, line, style.foreground);
-
-    // The camera's height beside the wall.
-    if (r.cameraHeight > 0) {
-        const double x = m.x(0) - line * 0.8;
-        paintDimension(p, QPointF(x, m.f.origin.y()), QPointF(x, camera.y()), line * 0.4, style.foreground);
-        const QString text = parts::length(r.cameraHeight, t);
-        const double w = fm.horizontalAdvance(text);
-        p.drawText(QRectF(x - line * 0.25 - w, (m.f.origin.y() + camera.y()) / 2 - line / 2, w, line),
-                   Qt::AlignRight | Qt::AlignVCenter, text);
-    }
-
-    const double scaleY = m.f.bandStrip.bottom() + 1;
-    paintScale(p, m, scaleY, t, style);
-
-    // The blind zone on the ground.
-    if (r.ground && r.ground->near > 0) {
-        const double y = scaleY + line * 1.3 + line * 0.8;
-        const double end = m.x(std::min(r.ground->near, m.f.extent));
-        paintDimension(p, QPointF(m.x(0), y), QPointF(end, y), line * 0.5, style.foreground);
-        const QString text = t.blindZone + QLatin1Char(' ') + parts::length(r.ground->near, t);
-        const double w = fm.horizontalAdvance(text);
-        const double left = std::min(end + line * 0.3, above.right() - w);
-        p.setPen(style.foreground);
-        p.drawText(QRectF(left, y - line / 2, w + 1, line), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
-    p.restore();
+    painter.restore();
 }
 
-void paintPlanView(QPainter& p, const QRectF& area, const MountingResults& r, const MountingViewTexts& t,
-                   const MountingViewStyle& style) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(area, Qt::IntersectClip);
-    p.fillRect(area, style.background);
-    paintTitle(p, area, t.planView, r.status == MountingStatus::Ok ? t.planFigures : QString(), style);
-    if (r.status != MountingStatus::Ok) {
-        p.restore();
-        return;
-    }
-    const Mapper m{planViewFrame(area, r, style.font)};
-    const double line = parts::lineHeight(style.font);
-    const QFontMetricsF fm(style.font);
-    const QRectF drawing(QPointF(m.x(0), area.top() + titleHeight(style.font)),
-                         QPointF(m.x(m.f.extent), area.bottom() - line * 1.8));
-    const QColor muted = between(style.foreground, style.background);
-    const QPointF camera = m.at(0, 0);
-    p.setClipRect(drawing.adjusted(-line, 0, 0, 0), Qt::IntersectClip);
-
-    // What the camera sees at the point's height: a wedge cut off at the
-    // near and far edges of the view.
-    const auto stripOf = [&](double from, double to) {
-        QPolygonF shape;
-        shape << m.at(from, halfWidthAt(r, from)) << m.at(to, halfWidthAt(r, to)) << m.at(to, -halfWidthAt(r, to))
-              << m.at(from, -halfWidthAt(r, from));
-        return shape;
-    };
-    if (r.atPointHeight) {
-        const double near = r.atPointHeight->near;
-        const double far = std::min(r.atPointHeight->far.value_or(m.f.extent), m.f.extent);
-        if (far > near) {
-            const QPolygonF footprint = stripOf(near, far);
-            QPainterPath path;
-            path.addPolygon(footprint);
-            path.closeSubpath();
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.fillPath(path, style.view);
-            p.setRenderHint(QPainter::Antialiasing, true);
-            for (int i = 0; i < r.levelCount; ++i) {
-                const LevelBand& band = r.bands[static_cast<std::size_t>(i)];
-                const double end = std::min(band.end, far);
-                if (!band.inView || end <= band.start) continue;
-                paintBandFill(p, stripOf(band.start, end), i);
-                const double middle = (band.start + end) / 2;
-                // Half way out to the edge, clear of the point on the centre line.
-                parts::paintBandNumber(p, m.at(middle, halfWidthAt(r, middle) * 0.5), m.x(end) - m.x(band.start) - 2, i,
-                                       style.font);
-            }
-            // The outline as four separate strokes: the rasteriser draws a
-            // straight segment directly, while a slanted closed outline
-            // goes through its general path filler at ten times the cost.
-            // Square caps close the corners.
-            QPen outline(style.foreground, 1.2);
-            outline.setCapStyle(Qt::SquareCap);
-            p.setPen(outline);
-            QList<QLineF> sides;
-            for (qsizetype i = 0; i < footprint.size(); ++i)
-                sides << QLineF(footprint[i], footprint[(i + 1) % footprint.size()]);
-            p.drawLines(sides);
-            // The view's corner rays, seen from above.
-            p.setPen(QPen(muted, 1.0, Qt::DotLine));
-            p.drawLine(camera, footprint[0]);
-            p.drawLine(camera, footprint[3]);
-            if (!r.atPointHeight->far || *r.atPointHeight->far > m.f.extent) {
-                const QString text = r.atPointHeight->far
-                                         ? QStringLiteral("\u2192 ") + parts::length(*r.atPointHeight->far, t)
-                                         : QStringLiteral("\u2192 ") + t.horizon;
-                const double w = fm.horizontalAdvance(text);
-                p.setPen(style.foreground);
-                p.drawText(QRectF(drawing.right() - w, drawing.top(), w, line), Qt::AlignRight | Qt::AlignVCenter,
-                           text);
-            }
+void MountingViews::paintPlanView(QPainter& painter, const QRectF& area, double pixelsPerMetre) const {
+    painter.save();
+    PlanPainter v(painter, *this, area, pixelsPerMetre);
+    if (begin(v, texts_.planView, texts_.planFigures, false)) {
+        painter.save();
+        painter.setClipRect(v.drawing.adjusted(-v.line, 0, 0, 0), Qt::IntersectClip);
+        if (results_.atPointHeight) {
+            const double near = results_.atPointHeight->near;
+            const double far = std::min(results_.atPointHeight->far.value_or(v.m.f.extent), v.m.f.extent);
+            if (far > near) v.footprint(near, far);
         }
+        v.centreLine();
+        painter.restore();
+        if (results_.atPointHeight && results_.atPointHeight->near < v.m.f.extent) v.farEnd();
+        v.scale(v.m, v.drawing.bottom() + 2);
     }
-
-    // The centre line, the point on it, the wall and the camera.
-    p.setPen(QPen(muted, 1.0, Qt::DashDotLine));
-    p.drawLine(camera, m.at(m.f.extent, 0));
-    paintPointMarker(p, m.at(r.groundDistance, 0), r.point, line, r.steepFace ? style.warning : style.foreground);
-    p.fillRect(QRectF(QPointF(m.x(0) - line * 0.35, drawing.top()), QPointF(m.x(0), drawing.bottom())), style.ground);
-    paintCamera(p, camera, 0, line, style.foreground);
-
-    p.setClipRect(area);
-    paintScale(p, m, drawing.bottom() + 2, t, style);
-    p.restore();
+    painter.restore();
 }
 
-MountingViewsLayout mountingViewsLayout(const QRectF& area, const MountingResults& r, const MountingViewTexts& t,
-                                        const QFont& font) {
+namespace {
+
+// What goes under the side view: the plan view, and the legend beside it
+// or under it.
+struct Under {
+    bool beside;
+    QSizeF legend;
+    double titleOffset; // the legend's top under the plan view's
+    double height;
+};
+
+Under under(const MountingViews& views, double width) {
+    const Measures ms = measuresOf(views);
+    const double gap = ms.line;
+    const QSizeF natural = views.legendSize();
+    Under u;
+    u.beside = width - natural.width() - gap >= width * 0.45;
+    u.legend = u.beside ? natural : views.legendSize(width);
+    u.titleOffset =
+        titleHeight(ms.fm, width - natural.width() - gap, views.texts().planView, views.texts().planFigures) * 0.5;
+    const double planLeast = ms.line * 7;
+    u.height = u.beside ? std::max(u.legend.height() + u.titleOffset, planLeast) : planLeast + u.legend.height() + gap;
+    return u;
+}
+
+} // namespace
+
+double MountingViews::leastHeight(double width) const {
+    if (results_.status != MountingStatus::Ok) return 0;
+    const double line = measuresOf(*this).line;
+    return line * 8.5 + under(*this, width).height;
+}
+
+MountingViewsLayout MountingViews::layout(const QRectF& area) const {
     MountingViewsLayout layout;
-    if (r.status != MountingStatus::Ok) {
+    if (results_.status != MountingStatus::Ok) {
         layout.side = area;
         return layout;
     }
-    const QSizeF legend = legendSize(r, t, font);
-    const double gap = parts::lineHeight(font);
-    const double sideHeight = std::min(sideViewHeight(area.width(), r, font), area.height() * 0.5);
-    layout.side = QRectF(area.left(), area.top(), area.width(), sideHeight);
+    const Measures ms = measuresOf(*this);
+    const double gap = ms.line;
+    const Under u = under(*this, area.width());
+    const bool beside = u.beside;
+    const QSizeF legend = u.legend;
+    const double titleOffset = u.titleOffset;
+    const double height =
+        std::max(std::min(sideHeight(area.width()), area.height() - gap * 0.5 - u.height), ms.line * 8);
+    layout.side = QRectF(area.left(), area.top(), area.width(), height);
     const QRectF rest(QPointF(area.left(), layout.side.bottom() + gap * 0.5), area.bottomRight());
-    if (rest.width() - legend.width() - gap >= rest.width() * 0.45) {
+    if (beside) {
         layout.plan = QRectF(rest.left(), rest.top(), rest.width() - legend.width() - gap, rest.height());
-        layout.legend =
-            QRectF(layout.plan.right() + gap, rest.top() + titleHeight(font) * 0.5, legend.width(), legend.height());
+        layout.legend = QRectF(layout.plan.right() + gap, rest.top() + titleOffset, legend.width(), legend.height());
     } else {
         layout.plan =
             QRectF(rest.left(), rest.top(), rest.width(), std::max(rest.height() - legend.height() - gap, 0.0));
-        layout.legend = QRectF(rest.left(), rest.bottom() - legend.height(), rest.width(), legend.height());
+        layout.legend = QRectF(rest.left(), rest.bottom() - legend.height(), legend.width(), legend.height());
     }
+    const double side = sideFrame(layout.side).pixelsPerMetre;
+    layout.pixelsPerMetre = layout.plan.isEmpty() ? side : std::min(side, planFrame(layout.plan).pixelsPerMetre);
     return layout;
 }
 
-void paintMountingViews(QPainter& p, const QRectF& area, const MountingResults& r, const MountingViewTexts& t,
-                        const MountingViewStyle& style) {
-    const MountingViewsLayout layout = mountingViewsLayout(area, r, t, style.font);
+void MountingViews::paint(QPainter& p, const QRectF& area) const {
+    const MountingViewsLayout layout = this->layout(area);
     // Each view fills its own background; filling it twice costs as much as
     // the drawing itself at a high device pixel ratio.
     QRegion rest(area.toAlignedRect());
     rest -= layout.side.toAlignedRect().adjusted(1, 1, -1, -1);
     rest -= layout.plan.toAlignedRect().adjusted(1, 1, -1, -1);
     for (const QRect& part : rest)
-        p.fillRect(QRectF(part).intersected(area), style.background);
-    paintSideView(p, layout.side, r, t, style);
+        p.fillRect(QRectF(part).intersected(area), style_.background);
+    paintSideView(p, layout.side, layout.pixelsPerMetre);
     if (layout.plan.isEmpty()) return;
-    paintPlanView(p, layout.plan, r, t, style);
-    paintLegend(p, layout.legend, r, t, style);
+    paintPlanView(p, layout.plan, layout.pixelsPerMetre);
+    paintLegend(p, layout.legend);
+}
+
+MountingViewsLayout mountingViewsLayout(const QRectF& area, const MountingResults& results,
+                                        const MountingViewTexts& texts, const QFont& font) {
+    MountingViewStyle style;
+    style.font = font;
+    return MountingViews(results, texts, style).layout(area);
+}
+
+void paintMountingViews(QPainter& painter, const QRectF& area, const MountingResults& results,
+                        const MountingViewTexts& texts, const MountingViewStyle& style) {
+    MountingViews(results, texts, style, painter.device()).paint(painter, area);
 }
 
 } // namespace vistrane::pictures

@@ -26,6 +26,7 @@
 #include <array>
 
 class QPainter;
+class QPaintDevice;
 
 namespace vistrane::pictures {
 
@@ -69,28 +70,56 @@ struct ViewFrame {
 // the view and the bands, but not so far that the near things shrink away.
 double drawingExtent(const MountingResults& results);
 
-ViewFrame sideViewFrame(const QRectF& area, const MountingResults& results, const QFont& font);
-// The height the side view needs at `width` to show its whole extent.
-double sideViewHeight(double width, const MountingResults& results, const QFont& font);
-ViewFrame planViewFrame(const QRectF& area, const MountingResults& results, const QFont& font);
-
-void paintSideView(QPainter& painter, const QRectF& area, const MountingResults& results,
-                   const MountingViewTexts& texts, const MountingViewStyle& style);
-void paintPlanView(QPainter& painter, const QRectF& area, const MountingResults& results,
-                   const MountingViewTexts& texts, const MountingViewStyle& style);
-
-// The legend: each level's swatch, number, name and stretch, lowest first.
-QSizeF legendSize(const MountingResults& results, const MountingViewTexts& texts, const QFont& font);
-void paintLegend(QPainter& painter, const QRectF& area, const MountingResults& results, const MountingViewTexts& texts,
-                 const MountingViewStyle& style);
-
 // The side view on top, as high as it needs to be; the plan view under it,
-// with the legend beside it where there is room, else under it.
+// with the legend beside it where there is room, else under it. Both views
+// are drawn at one scale, their walls one above the other.
 struct MountingViewsLayout {
     QRectF side;
     QRectF plan;
     QRectF legend;
+    double pixelsPerMetre = 0; // the scale of both views
 };
+
+// The mounting's drawings of one set of results in one language and style.
+// Every text is measured on the device it is painted on (none: the screen)
+// and placed where it has room of its own.
+class MountingViews {
+public:
+    MountingViews(const MountingResults& results, const MountingViewTexts& texts, const MountingViewStyle& style,
+                  const QPaintDevice* device = nullptr);
+
+    MountingViewsLayout layout(const QRectF& area) const;
+    void paint(QPainter& painter, const QRectF& area) const;
+
+    // Each part on its own, in an area of the layout; `pixelsPerMetre` is
+    // the layout's, 0 for the view's own.
+    void paintSideView(QPainter& painter, const QRectF& area, double pixelsPerMetre = 0) const;
+    void paintPlanView(QPainter& painter, const QRectF& area, double pixelsPerMetre = 0) const;
+    void paintLegend(QPainter& painter, const QRectF& area) const;
+
+    ViewFrame sideFrame(const QRectF& area, double pixelsPerMetre = 0) const;
+    ViewFrame planFrame(const QRectF& area, double pixelsPerMetre = 0) const;
+    // The height the side view needs at `width` to show its whole extent.
+    double sideHeight(double width) const;
+    // The fewest pixels high the views can be at `width` with every text
+    // of theirs whole.
+    double leastHeight(double width) const;
+    // The legend at its natural width, or as narrow as `width` lets it.
+    QSizeF legendSize(double width = 1e9) const;
+
+    const MountingResults& results() const { return results_; }
+    const MountingViewTexts& texts() const { return texts_; }
+    const MountingViewStyle& style() const { return style_; }
+    const QPaintDevice* device() const { return device_; }
+
+private:
+    const MountingResults& results_;
+    const MountingViewTexts& texts_;
+    const MountingViewStyle& style_;
+    const QPaintDevice* device_;
+};
+
+// The views laid out in `area` and painted, measured on the painter's device.
 MountingViewsLayout mountingViewsLayout(const QRectF& area, const MountingResults& results,
                                         const MountingViewTexts& texts, const QFont& font);
 void paintMountingViews(QPainter& painter, const QRectF& area, const MountingResults& results,

@@ -145,7 +145,8 @@ void MountingViewsTest::bandEdgesLieWhereTheyAreComputed() {
     const auto texts = pictures::mountingViewTexts(Language::English, r, true, QStringLiteral("."));
     const auto s = style();
     const QRectF area(0, 0, 900, 700);
-    const auto layout = pictures::mountingViewsLayout(area, r, texts, s.font);
+    const pictures::MountingViews views(r, texts, s);
+    const auto layout = views.layout(area);
 
     QImage image((area.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -161,8 +162,8 @@ void MountingViewsTest::bandEdgesLieWhereTheyAreComputed() {
         double top; // rows to scan, in the painter's units
         double bottom;
     };
-    const auto side = pictures::sideViewFrame(layout.side, r, s.font);
-    const auto plan = pictures::planViewFrame(layout.plan, r, s.font);
+    const auto side = views.sideFrame(layout.side, layout.pixelsPerMetre);
+    const auto plan = views.planFrame(layout.plan, layout.pixelsPerMetre);
     // Under the plan's centre line: the band numbers sit above it.
     for (const View& view : {View{"side", side, side.bandStrip.top() + 2, side.bandStrip.bottom() - 2},
                              View{"plan", plan, plan.origin.y() + 3, plan.origin.y() + 14}}) {
