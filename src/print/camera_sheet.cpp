@@ -5,6 +5,7 @@
 #include "core/texts/sheet_texts.h"
 #include "pictures/mounting_view_texts.h"
 #include "pictures/mounting_views.h"
+#include "pictures/pixel_blocks.h"
 #include "pictures/subject_pictures.h"
 
 #include <QDate>
@@ -27,9 +28,6 @@ constexpr double kPreviewsHeight = 112;
 // preview a few centimetres wide can show apart. A camera that puts more
 // on it is shown reduced to this, and says so.
 constexpr double kMostShownPixels = 240;
-// The previews are enlarged into blocks up to this many pixels across, so
-// that no reader smooths them, whatever it does with pictures.
-constexpr int kEnlargedPixels = 600;
 
 QFont drawingFont(int points) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -42,24 +40,81 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 
 SheetBlock viewsBlock(const std::optional<MountingResults>& mounting, const LensInputs& scene, Language language) {
     if (!mounting || mounting->status != MountingStatus::Ok) return {};
-    auto results = std::make_shared<const MountingResults>(*mounting);
-    auto texts = std::make_shared<const pictures::MountingViewTexts>(
-        pictures::mountingViewTexts(language, *results, scene.metric, QStringLiteral(".")));
-    return {kViewsHeight, [results, texts](QPainter& painter, const QRectF& area) {
-                pictures::MountingViewStyle style;
-                style.font = drawingFont(7);
-                pictures::paintMountingViews(painter, area, *results, *texts, style);
-            }};
+    struct Views {
+        MountingResults results;
+        pictures::MountingViewTexts texts;
+        pictures::MountingViewStyle style;
+    };
+    auto views = std::make_shared<Views>();
+    views->results = *mounting;
+    views->texts = pictures::mountingViewTexts(language, views->results, scene.metric, QStringLiteral("."));
+    views->style.font = drawingFont(7);
+    return {
+        kViewsHeight,
+        [views](QPainter& painter, const QRectF& area) {
+            pictures::MountingViews(views->results, views->texts, views->style, painter.device()).paint(painter, area);
+        },
+        [views](double width) {
+            return pictures::MountingViews(views->results, views->texts, views->style).leastHeight(width);
+        }};
 }
+
+struct Preview {
+    QImage image; // the camera's own pixels; null when too large to draw
+    QString caption;
+    double aspect;
+};
+
+// The previews side by side in cells of equal width, each caption wrapped
+// under its picture; all captions take the room the longest needs.
+class PreviewRow {
+public:
+    explicit PreviewRow(std::vector<Preview> previews) : previews_(std::move(previews)) {}
+
+    double cellWidth(double width) const {
+        const auto n = double(previews_.size());
+        return (width - kGap * (n - 1)) / n;
+    }
+    double captionHeight(double width, const QFontMetricsF& fm) const {
+        double height = fm.height();
+        for (const Preview& p : previews_)
+            height = std::max(height, fm.boundingRect(QRectF(0, 0, cellWidth(width) - 2, 1e6),
+                                                      Qt::AlignHCenter | Qt::TextWordWrap, p.caption)
+                                          .height());
+        return height + 1;
+    }
+    void paint(QPainter& painter, const QRectF& area) const {
+        const QFont font = drawingFont(7);
+        const QFontMetricsF fm(font, painter.device());
+        const double captions = captionHeight(area.width(), fm);
+        const double cell = cellWidth(area.width());
+        painter.setFont(font);
+        for (std::size_t i = 0; i < previews_.size(); ++i) {
+            const Preview& p = previews_[i];
+            const QRectF box(area.left() + double(i) * (cell + kGap), area.top(), cell,
+                             std::max(area.height() - captions - kCaptionGap, 0.0));
+            // The subject's own proportions, as large as the cell allows.
+            QSizeF shown(box.width(), box.width() / p.aspect);
+            if (shown.height() > box.height()) shown = QSizeF(box.height() * p.aspect, box.height());
+            const QRectF target(box.center().x() - shown.width() / 2, box.top(), shown.width(), shown.height());
+            pictures::paintPixelBlocks(painter, target, p.image);
+            painter.setPen(QColor(0x90, 0x90, 0x90));
+            painter.drawRect(target);
+            painter.setPen(QColor(0x1A, 0x1A, 0x1A));
+            painter.drawText(QRectF(box.left() + 1, target.bottom() + kCaptionGap, box.width() - 2, captions),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, p.caption);
+        }
+    }
+
+private:
+    static constexpr double kGap = 10;
+    static constexpr double kCaptionGap = 2;
+    std::vector<Preview> previews_;
+};
 
 // The main window's target, a face, a number plate and the test chart, as
 // the camera records them: the pixels it puts on each, enlarged into blocks.
 SheetBlock previewsBlock(const CameraInputs& inputs, const CameraResults& results, Language language) {
-    struct Preview {
-        QImage image; // the camera's own pixels; null when too large to draw
-        QString caption;
-        double aspect;
-    };
     const CameraView& view = results.views[0];
     std::vector<Preview> previews;
     std::array<Subject, 4> subjects{Subject::Man, Subject::Face, Subject::NumberPlate, Subject::TestChart};
@@ -78,38 +133,9 @@ SheetBlock previewsBlock(const CameraInputs& inputs, const CameraResults& result
             {pictures::cameraImage(subject, view.horizontalDensity * reduction, view.verticalDensity * reduction),
              caption, size.width / size.height});
     }
-    auto shared = std::make_shared<const std::vector<Preview>>(std::move(previews));
-    return {kPreviewsHeight, [shared](QPainter& painter, const QRectF& area) {
-                const QFont font = drawingFont(7);
-                const double captionHeight = 2 * QFontMetricsF(font).height() + 2; // two lines at most
-                const double gap = 10;
-                const double cell = (area.width() - gap * double(shared->size() - 1)) / double(shared->size());
-                painter.setFont(font);
-                // Blocks of one colour each: a lossy picture would blur their edges.
-                painter.setRenderHint(QPainter::LosslessImageRendering);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-                for (std::size_t i = 0; i < shared->size(); ++i) {
-                    const Preview& p = (*shared)[i];
-                    const QRectF box(area.left() + double(i) * (cell + gap), area.top(), cell,
-                                     area.height() - captionHeight);
-                    // The subject's own proportions, as large as the cell allows.
-                    QSizeF shown(box.width(), box.width() / p.aspect);
-                    if (shown.height() > box.height()) shown = QSizeF(box.height() * p.aspect, box.height());
-                    const QRectF target(box.center().x() - shown.width() / 2, box.top(), shown.width(), shown.height());
-                    if (!p.image.isNull()) {
-                        // Enlarged here, block by block: no reader smooths them.
-                        const int factor = std::max(1, kEnlargedPixels / std::max(p.image.width(), p.image.height()));
-                        const QImage blocks =
-                            pictures::enlarged(p.image, QSize(p.image.width() * factor, p.image.height() * factor));
-                        painter.drawImage(target, blocks);
-                    }
-                    painter.setPen(QColor(0x90, 0x90, 0x90));
-                    painter.drawRect(target);
-                    painter.setPen(QColor(0x1A, 0x1A, 0x1A));
-                    painter.drawText(QRectF(box.left(), box.bottom() + 2, box.width(), captionHeight),
-                                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, p.caption);
-                }
-            }};
+    auto row = std::make_shared<const PreviewRow>(std::move(previews));
+    return {kPreviewsHeight, [row](QPainter& painter, const QRectF& area) { row->paint(painter, area); },
+            [row](double width) { return row->captionHeight(width, QFontMetricsF(drawingFont(7))) + 32; }};
 }
 
 } // namespace

@@ -33,6 +33,26 @@ QFont sheetFont(int points, bool bold = false) {
 
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// Where a text wraps at `width` and how high it then is.
+QRectF wrapped(const QFontMetricsF& fm, double width, const QString& text) {
+    width = std::max(width, 1.0);
+    return {0, 0, width, fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text).height()};
+}
+
+// The same, its lines as even as they can be: as narrow as the text goes
+// without taking another line, so that no word is left alone on the last.
+QRectF balanced(const QFontMetricsF& fm, double width, const QString& text) {
+    const QRectF full = wrapped(fm, width, text);
+    if (full.height() <= fm.height() * 1.5) return full;
+    double low = 0;
+    double high = width;
+    for (int i = 0; i < 12; ++i) {
+        const double middle = (low + high) / 2;
+        (wrapped(fm, middle, text).height() > full.height() ? low : high) = middle;
+    }
+    return wrapped(fm, high, text);
+}
+
 class SheetPainter {
 public:
     SheetPainter(QPainter& p, QSizeF page) : p_(p), page_(page) {}
@@ -40,18 +60,24 @@ public:
     double width() const { return page_.width() - 2 * kMargin; }
     double left() const { return kMargin; }
     double bottom() const { return page_.height() - kMargin; }
+    // Text measured as the page sets it.
+    QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, p_.device()); }
 
-    // The title and the date on one line, a rule under them.
+    // The title and the date on one line, a rule under them; the title
+    // wraps where it would run into the date.
     double heading(double y, const DesignSheet& sheet) {
         const QFont title = sheetFont(16, true);
         const QFont date = sheetFont(10);
-        const double h = QFontMetricsF(title).height();
+        const QFontMetricsF tm = metrics(title);
+        const double dateWidth = metrics(date).horizontalAdvance(q(sheet.date)) + 1;
+        const QRectF titleBox = wrapped(tm, width() - dateWidth - kGap, q(sheet.title)).translated(left(), y);
         p_.setPen(kInk);
         p_.setFont(title);
-        p_.drawText(QRectF(left(), y, width(), h), Qt::AlignLeft | Qt::AlignVCenter, q(sheet.title));
+        p_.drawText(titleBox, Qt::AlignLeft | Qt::TextWordWrap, q(sheet.title));
         p_.setFont(date);
-        p_.drawText(QRectF(left(), y, width(), h), Qt::AlignRight | Qt::AlignVCenter, q(sheet.date));
-        y += h + 4;
+        p_.drawText(QRectF(left() + width() - dateWidth, y, dateWidth, tm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                    q(sheet.date));
+        y += std::max(titleBox.height(), tm.height()) + 4;
         rule(y);
         return y + 8;
     }
@@ -62,37 +88,46 @@ public:
         p_.setPen(kInk);
     }
 
-    double sectionTitle(double x, double y, double w, const std::string& title) {
+    double sectionTitle(double x, double y, double w, const std::string& title, bool draw = true) {
         const QFont font = sheetFont(10, true);
-        const double h = QFontMetricsF(font).height();
-        p_.setFont(font);
-        p_.setPen(kInk);
-        p_.drawText(QRectF(x, y, w, h), Qt::AlignLeft | Qt::AlignVCenter, q(title));
-        return y + h + 2;
+        const QRectF box = wrapped(metrics(font), w, q(title)).translated(x, y);
+        if (draw) {
+            p_.setFont(font);
+            p_.setPen(kInk);
+            p_.drawText(box, Qt::AlignLeft | Qt::TextWordWrap, q(title));
+        }
+        return y + box.height() + 2;
     }
 
-    // Label and value lines, the values lined up after the longest label;
-    // a value too long for its place wraps. Returns where it ends.
+    // Label and value lines, the values lined up after the longest label.
+    // The labels take what the longest value leaves; a label or value too
+    // long for its column wraps. Returns where it ends.
     double lines(double x, double y, double w, const std::vector<SheetLine>& lines, bool draw = true) {
         const QFont label = sheetFont(8);
         const QFont value = sheetFont(8, true);
-        const QFontMetricsF lm(label);
+        const QFontMetricsF lm = metrics(label);
+        const QFontMetricsF vm = metrics(value);
         double labelWidth = 0;
-        for (const SheetLine& line : lines)
-            labelWidth = std::max(labelWidth, lm.horizontalAdvance(q(line.label)));
-        labelWidth = std::min(labelWidth + (labelWidth > 0 ? 6 : 0), w * 0.6);
-        const QFontMetricsF vm(value);
+        double valueWidth = 0;
         for (const SheetLine& line : lines) {
-            const QRectF valueArea(x + labelWidth, y, w - labelWidth, 1e4);
-            const QRectF valueBox = vm.boundingRect(valueArea, Qt::TextWordWrap, q(line.value));
-            const QRectF labelBox = lm.boundingRect(QRectF(x, y, labelWidth, 1e4), Qt::TextWordWrap, q(line.label));
+            if (line.label.empty()) continue;
+            labelWidth = std::max(labelWidth, lm.horizontalAdvance(q(line.label)) + 1);
+            valueWidth = std::max(valueWidth, vm.horizontalAdvance(q(line.value)) + 1);
+        }
+        const double gap = labelWidth > 0 ? 6 : 0;
+        labelWidth = std::min(labelWidth, std::max(w - gap - valueWidth, w * 0.45));
+        const double valueLeft = labelWidth > 0 ? labelWidth + gap : 0;
+        for (const SheetLine& line : lines) {
+            // A line without a label is a sentence, not a figure.
+            const QFontMetricsF& fm = line.label.empty() ? lm : vm;
+            const QRectF valueBox = wrapped(fm, w - valueLeft, q(line.value)).translated(x + valueLeft, y);
+            const QRectF labelBox = balanced(lm, labelWidth, q(line.label)).translated(x, y);
             const double h = std::max({valueBox.height(), labelBox.height(), lm.height()});
             if (draw) {
                 p_.setFont(label);
-                p_.drawText(QRectF(x, y, labelWidth, h), Qt::TextWordWrap, q(line.label));
-                // A line without a label is a sentence, not a figure.
+                p_.drawText(labelBox, Qt::AlignLeft | Qt::TextWordWrap, q(line.label));
                 p_.setFont(line.label.empty() ? label : value);
-                p_.drawText(QRectF(x + labelWidth, y, w - labelWidth, h), Qt::TextWordWrap, q(line.value));
+                p_.drawText(valueBox, Qt::AlignLeft | Qt::TextWordWrap, q(line.value));
             }
             y += h + kLineGap;
         }
@@ -110,46 +145,51 @@ public:
         return std::max(lines(x, y, cw, first), lines(x + cw + kGap, y, cw, second));
     }
 
+    // One row of the levels table, each text wrapped in its column; returns
+    // the row's height.
+    double tableRow(double top, const std::array<QString, 5>& texts, const QFont& font, const QColor* fill,
+                    bool draw = true) {
+        // Level, density, lens, greatest distance, and the mark of a met level.
+        static constexpr std::array<double, 5> kShare = {0.27, 0.14, 0.24, 0.25, 0.10};
+        const QFontMetricsF fm = metrics(font);
+        double height = fm.height() + 3;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            height = std::max(height, wrapped(fm, width() * kShare[i] - 6, texts[i]).height() + 3);
+        if (!draw) return height;
+        if (fill) p_.fillRect(QRectF(left(), top, width(), height), *fill);
+        p_.setFont(font);
+        p_.setPen(kInk);
+        double x = left() + 3;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const double w = width() * kShare[i] - 6;
+            const QRectF box = wrapped(fm, w, texts[i]);
+            p_.drawText(QRectF(x, top + (height - box.height()) / 2, w, box.height()), Qt::AlignLeft | Qt::TextWordWrap,
+                        texts[i]);
+            x += width() * kShare[i];
+        }
+        return height;
+    }
+
     double levels(double y, const DesignSheet& sheet) {
         y = sectionTitle(left(), y, width(), sheet.levelsTitle);
-        const QFont header = sheetFont(8, true);
-        const QFont cell = sheetFont(8);
-        const QFont metCell = sheetFont(8, true);
-        const double rowHeight = QFontMetricsF(cell).height() + 3;
-        // Level, density, lens, greatest distance, and the mark of a met level.
-        const std::array<double, 5> share = {0.30, 0.15, 0.22, 0.23, 0.10};
-        const auto row = [&](double top, const std::array<QString, 5>& texts, const QFont& font, const QColor* fill) {
-            if (fill) p_.fillRect(QRectF(left(), top, width(), rowHeight), *fill);
-            p_.setFont(font);
-            p_.setPen(kInk);
-            double x = left() + 3;
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const double w = width() * share[i];
-                p_.drawText(QRectF(x, top, w - 6, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
-                x += w;
-            }
-        };
+        const double top = y;
         std::array<QString, 5> titles;
         for (std::size_t i = 0; i < 4 && i < sheet.levelColumns.size(); ++i)
             titles[i] = q(sheet.levelColumns[i]);
-        row(y, titles, header, &kHeaderFill);
-        y += rowHeight;
-        for (const SheetLevelRow& level : sheet.levels) {
-            row(y,
-                {q(level.name), q(level.density), q(level.lens), q(level.greatestDistance),
-                 level.met ? q(sheet.metText) : QString()},
-                level.met ? metCell : cell, level.met ? &kMetFill : nullptr);
-            y += rowHeight;
-        }
+        y += tableRow(y, titles, sheetFont(8, true), &kHeaderFill);
+        for (const SheetLevelRow& level : sheet.levels)
+            y += tableRow(y,
+                          {q(level.name), q(level.density), q(level.lens), q(level.greatestDistance),
+                           level.met ? q(sheet.metText) : QString()},
+                          sheetFont(8, level.met), level.met ? &kMetFill : nullptr);
         p_.setPen(QPen(kRule, 0.5));
-        p_.drawRect(QRectF(left(), y - rowHeight * double(sheet.levels.size() + 1), width(),
-                           rowHeight * double(sheet.levels.size() + 1)));
+        p_.drawRect(QRectF(left(), top, width(), y - top));
         p_.setPen(kInk);
         return y;
     }
 
     double assumptionsHeight(const DesignSheet& sheet) {
-        return QFontMetricsF(sheetFont(10, true)).height() + 2
+        return sectionTitle(left(), 0, width(), sheet.assumptions.title, false)
                + lines(left(), 0, width(), sheet.assumptions.lines, false);
     }
 
@@ -193,17 +233,30 @@ void paintDesignSheet(QPainter& painter, QSizeF page, const DesignSheet& sheet, 
     y = s.section(s.left(), y, s.width(), sheet.density, 2) + kGap / 2;
     y = s.levels(y, sheet) + kGap;
 
-    // The drawings share what the texts leave, above the assumptions.
-    const double titleHeight = QFontMetricsF(sheetFont(10, true)).height() + 2;
+    // The drawings share what the texts leave, above the assumptions: the
+    // previews up to half of it, the views at least as high as they need
+    // to be whole, else the previews give way, and then the views.
     const double assumptionsTop = s.bottom() - s.assumptionsHeight(sheet);
-    double room = assumptionsTop - y - kGap;
-    const bool views = bool(blocks.views.paint) && blocks.views.height > 0;
-    const bool previews = bool(blocks.previews.paint) && blocks.previews.height > 0;
-    const double previewsHeight = previews ? std::min(blocks.previews.height, room / 2 - titleHeight) : 0;
-    if (previews) room -= previewsHeight + titleHeight + kGap;
-    if (views && room > titleHeight + 40)
-        y = s.block(y, std::min(blocks.views.height, room - titleHeight), sheet.viewsTitle, blocks.views) + kGap;
-    if (previews && previewsHeight > 20) s.block(y, previewsHeight, sheet.previewsTitle, blocks.previews);
+    const double room = assumptionsTop - y - kGap;
+    const auto least = [&s](const SheetBlock& b) { return b.least ? b.least(s.width()) : 0.0; };
+    const auto wanted = [](const SheetBlock& b) { return b.paint && b.height > 0; };
+    const double viewsTitle = s.sectionTitle(0, 0, s.width(), sheet.viewsTitle, false);
+    const double previewsTitle = s.sectionTitle(0, 0, s.width(), sheet.previewsTitle, false);
+    const double viewsLeast = std::max(least(blocks.views), 40.0);
+    const double previewsLeast = std::max(least(blocks.previews), 20.0);
+    const bool views = wanted(blocks.views) && room >= viewsTitle + viewsLeast;
+    double previewsHeight = 0;
+    if (wanted(blocks.previews)) {
+        const double left = views ? room - viewsTitle - viewsLeast - kGap : room;
+        previewsHeight = std::min({blocks.previews.height, room / 2 - previewsTitle, left - previewsTitle});
+        if (previewsHeight < previewsLeast) previewsHeight = 0;
+    }
+    if (views) {
+        const double rest = room - (previewsHeight > 0 ? previewsHeight + previewsTitle + kGap : 0) - viewsTitle;
+        const double height = std::min(std::max(blocks.views.height, viewsLeast), rest);
+        y = s.block(y, height, sheet.viewsTitle, blocks.views) + kGap;
+    }
+    if (previewsHeight > 0) s.block(y, previewsHeight, sheet.previewsTitle, blocks.previews);
 
     s.rule(assumptionsTop - 6);
     s.section(s.left(), assumptionsTop, s.width(), sheet.assumptions, 1);

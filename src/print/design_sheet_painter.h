@@ -22,6 +22,9 @@ namespace vistrane {
 struct SheetBlock {
     double height = 0; // points the block would like; it may get less
     std::function<void(QPainter&, const QRectF&)> paint;
+    // The fewest points high it can be at a width and still show every
+    // text whole; none: any height will do.
+    std::function<double(double width)> least;
 };
 
 struct SheetBlocks {
