@@ -51,6 +51,7 @@ constexpr std::array kRows = {
     decimalRow<&C::lens, &LensChoice::horizontalAngle>(kDensityAngle, kAngleRange),
     keywordRow<previewFromKey, previewKey, &C::preview>(kDensityPreview),
 };
+static_assert(wellFormed(kRows));
 
 } // namespace
 

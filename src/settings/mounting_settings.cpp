@@ -23,6 +23,7 @@ constexpr std::array kRows = {
     // "auto", and anything unreadable, aims the camera at the point.
     optionalRow<&M::tilt>(kMountingTilt, kTiltRange, kMountingTiltAimed),
 };
+static_assert(wellFormed(kRows));
 
 } // namespace
 

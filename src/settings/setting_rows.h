@@ -228,6 +228,24 @@ constexpr SettingRow<setting_rows::SectionOf<Path...>> textRow(std::string_view 
     return {.key = key, .read = setting_rows::readText<Read, Path...>, .text = setting_rows::textOf<Write, Path...>};
 }
 
+// Whether a table holds together: each key once, each row able to read and
+// write its member, each range the right way round, and each row read only
+// with another naming one before it.
+template <class Section, std::size_t N>
+constexpr bool wellFormed(const std::array<SettingRow<Section>, N>& rows) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const SettingRow<Section>& row = rows[i];
+        if (row.key.empty() || !row.read || !row.text || row.range.minimum > row.range.maximum) return false;
+        bool withEarlier = row.onlyWith.empty();
+        for (std::size_t j = 0; j < i; ++j) {
+            if (rows[j].key == row.key) return false;
+            if (rows[j].key == row.onlyWith) withEarlier = true;
+        }
+        if (!withEarlier) return false;
+    }
+    return true;
+}
+
 // The section's values read from `store`, each as its row says.
 template <class Section, std::size_t N>
 Section readSection(SettingsStore& store, std::string_view section, const std::array<SettingRow<Section>, N>& rows) {
