@@ -115,7 +115,7 @@ private:
 // The main window's target, a face, a number plate and the test chart, as
 // the camera records them: the pixels it puts on each, enlarged into blocks.
 SheetBlock previewsBlock(const CameraInputs& inputs, const CameraResults& results, Language language) {
-    const CameraView& view = results.views[0];
+    const CameraView& view = results.inUse;
     std::vector<Preview> previews;
     std::array<Subject, 4> subjects{Subject::Man, Subject::Face, Subject::NumberPlate, Subject::TestChart};
     if (const auto target = targetSubject(inputs.scene.targetSize)) subjects[0] = *target;

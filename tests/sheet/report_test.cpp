@@ -102,8 +102,9 @@ void ReportTest::theTrialsFaceAtItsLineOfSight() {
     QVERIFY2(!page.contains(QStringLiteral("517.2")), qPrintable(page));
 }
 
-// A varifocal lens's views and previews are drawn at its wide end, and
-// their titles say so.
+// A varifocal lens's views and previews are drawn at its setting, and
+// their titles say so: the man at 20 m is framed by 20 x 3.133 / 1.6 =
+// 39 mm, beyond the range, so the lens is set to its tele end.
 void ReportTest::varifocalDrawingsSayWhichEnd() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
@@ -111,8 +112,8 @@ void ReportTest::varifocalDrawingsSayWhichEnd() {
         run(calc(), {"-d", "20", "-s", "1/2.8", "--focal-length", "2.8-12", "--height", "4", "--report", pdf});
     QVERIFY2(r.status == 0, qPrintable(r.err));
     const QString page = tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    for (const QString& title : {QStringLiteral("Side and plan views, 2.8mm (Wide end)"),
-                                 QStringLiteral("What the camera sees, at its true pixels, 2.8mm (Wide end)")})
+    for (const QString& title : {QStringLiteral("Side and plan views, 12mm of 2.8mm\u201312mm"),
+                                 QStringLiteral("What the camera sees, at its true pixels, 12mm of 2.8mm\u201312mm")})
         QVERIFY2(page.contains(title), qPrintable(title + " not in:\n" + page));
 }
 

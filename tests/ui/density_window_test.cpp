@@ -306,10 +306,32 @@ void DensityWindowTest::varifocalShowsBothEnds() {
     QVERIFY(!w.resultsPanel()->value(ui::ResultsPanel::LevelMet, 1)->isHidden());
     QCOMPARE(row(w, kValidate), QStringLiteral("Validate | 500.0 px/m | 59mm | 1.9M | 8.2M"));
     QCOMPARE(w.levels()->table()->headerItem()->text(4), QStringLiteral("Greatest distance, tele end"));
+    // The lens that frames the man at 40 m (78 mm) is beyond the range: the
+    // lens is set to its tele end until a setting is typed in.
+    QVERIFY(camera.framingBox()->isChecked());
+    QVERIFY(!camera.settingBox()->isEnabled());
+    QCOMPARE(result(w, ui::ResultsPanel::LensInUse, ui::ResultsPanel::kSetting), QStringLiteral("12mm"));
     QCOMPARE(w.levels()->table()->topLevelItem(2)->data(0, Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Discern, met at the tele end"));
+             QStringLiteral("Discern, met at the setting, met at the tele end"));
     QCOMPARE(w.resultsPanel()->value(ui::ResultsPanel::LevelMet, 1)->accessibleName(),
              QStringLiteral("Level met, Tele end"));
+    // Set by hand to 6 mm: half the tele end's 103.4 px/m, 51.7 px/m, meets
+    // Outline (40) and not Discern (80).
+    click(camera.framingBox());
+    QVERIFY(camera.settingBox()->isEnabled());
+    type(camera.settingBox(), QStringLiteral("6"));
+    QCOMPARE(w.choices().lens.setting, std::optional<double>(6.0));
+    QCOMPARE(result(w, ui::ResultsPanel::LensInUse, ui::ResultsPanel::kSetting), QStringLiteral("6.0mm"));
+    QCOMPARE(result(w, ui::ResultsPanel::HorizontalDensity, ui::ResultsPanel::kSetting), QStringLiteral("51.7 px/m"));
+    QCOMPARE(result(w, ui::ResultsPanel::LevelMet, ui::ResultsPanel::kSetting), QStringLiteral("Outline"));
+    QCOMPARE(w.levels()->table()->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Outline, met at the setting"));
+    QCOMPARE(w.resultsPanel()->value(ui::ResultsPanel::LevelMet, ui::ResultsPanel::kSetting)->accessibleName(),
+             QStringLiteral("Level met, Set to"));
+    // A setting beyond a narrowed range comes back within it.
+    type(camera.teleBox(), QStringLiteral("5"));
+    QCOMPARE(w.choices().lens.setting, std::optional<double>(5.0));
+    type(camera.teleBox(), QStringLiteral("12"));
     // A fixed lens keeps its own focal length; the range is there again later.
     choose(camera.lensList(), QStringLiteral("Fixed focal length"));
     QCOMPARE(camera.focalLengthBox()->value(), 8.0);
@@ -610,14 +632,16 @@ void DensityWindowTest::previewFollowsTheCamera() {
     QCOMPARE(preview.cameraPreview()->subject(), Subject::Car);
     QCOMPARE(preview.levelPreview()->subject(), Subject::Car);
 
-    // A varifocal lens shows what its tele end makes out.
+    // A varifocal lens shows what it makes out at its setting: the man's
+    // framing lens, 78 mm at 40 m, is beyond 12 mm, so the tele end.
     choose(w.camera()->lensList(), QStringLiteral("Varifocal"));
     type(w.camera()->focalLengthBox(), QStringLiteral("2.8"));
     type(w.camera()->teleBox(), QStringLiteral("12"));
     const CameraView& tele = w.results().shown().back();
     QCOMPARE(preview.cameraPreview()->pixels(),
              pixelsCovered(Subject::Car, tele.horizontalDensity, tele.verticalDensity));
-    QVERIFY(preview.cameraPreview()->accessibleDescription().endsWith(QStringLiteral("(Tele end)")));
+    QVERIFY2(preview.cameraPreview()->accessibleDescription().endsWith(QStringLiteral("(Set to 12mm)")),
+             qPrintable(preview.cameraPreview()->accessibleDescription()));
 
     f.m().MnuFrancais->trigger();
     QCOMPARE(preview.title(), QStringLiteral("Aperçu"));

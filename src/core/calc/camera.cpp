@@ -134,6 +134,18 @@ FocalLengthText roundedFocalLength(double millimetres) {
     return {roundFocalLength(raw), false};
 }
 
+double lensSetting(const LensChoice& lens, FocalLengthText framing) {
+    const double wide = std::fmin(lens.wide, lens.tele);
+    const double tele = std::fmax(lens.wide, lens.tele);
+    // The framing lens as it is shown: below 10 mm to a tenth of a
+    // millimetre, so that the setting shown is the setting worked with.
+    const double framed = framing.focalLength >= kWholeMillimetresFrom
+                              ? double{framing.focalLength}
+                              : std::round(double{framing.focalLength} * 10.0) / 10.0;
+    const double wanted = lens.setting ? *lens.setting : framing.outOfRange ? tele : framed;
+    return std::clamp(wanted, wide, tele);
+}
+
 CameraResults calculateCamera(const CameraInputs& in) { return calculateCameraAt(in, in.scene.distance); }
 
 CameraResults calculateCameraAt(const CameraInputs& in, double distance) {
@@ -158,7 +170,9 @@ CameraResults calculateCameraAt(const CameraInputs& in, double distance) {
         r.viewCount = 2;
         r.views[0] = view(in, r.sensor, storeSingle(std::fmin(in.lens.wide, in.lens.tele)), distance);
         r.views[1] = view(in, r.sensor, storeSingle(std::fmax(in.lens.wide, in.lens.tele)), distance);
-        break;
+        r.settingGiven = in.lens.setting.has_value();
+        r.inUse = view(in, r.sensor, storeSingle(lensSetting(in.lens, r.framingLens)), distance);
+        return r;
     case LensKind::Angle: {
         // Wide-angle lenses give angles the pinhole cannot: the field comes
         // from the angle, and the focal length is the one that would give it.
@@ -167,6 +181,7 @@ CameraResults calculateCameraAt(const CameraInputs& in, double distance) {
         break;
     }
     }
+    r.inUse = r.views[0];
     return r;
 }
 

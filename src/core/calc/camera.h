@@ -91,6 +91,9 @@ struct LensChoice {
     double wide = 2.8;        // mm, the varifocal range's ends
     double tele = 12.0;
     double horizontalAngle = 90.0; // degrees, with LensKind::Angle
+    // mm, the focal length a varifocal lens is set to; none: the one that
+    // frames the target, kept within the range.
+    std::optional<double> setting;
 
     friend bool operator==(const LensChoice&, const LensChoice&) = default;
 };
@@ -145,6 +148,10 @@ struct CameraResults {
     // One view; with a varifocal lens two, wide end first.
     std::array<CameraView, 2> views{};
     int viewCount = 1;
+    // The lens in use: a varifocal lens at its setting, any other lens its
+    // one view. The mounting, the previews and the sheet's drawings show it.
+    CameraView inUse;
+    bool settingGiven = false; // a varifocal lens set by hand, not framing the target
     // The focal length that frames the target as the main window does, on
     // this camera.
     FocalLengthText framingLens;
@@ -157,6 +164,11 @@ struct CameraResults {
     std::span<const CameraView> shown() const { return {views.data(), static_cast<std::size_t>(viewCount)}; }
     std::span<const DensityLevel> levels() const { return densityLevels(standard); }
 };
+
+// The focal length a varifocal lens is set to, mm: its setting, or the lens
+// that frames the target (`framing`; the tele end when none frames it),
+// kept within the range.
+double lensSetting(const LensChoice& lens, FocalLengthText framing);
 
 // Raises Overflow or DivisionByZero only for inputs outside the ranges above
 // and those of the main window's scene.

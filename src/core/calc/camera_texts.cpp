@@ -115,6 +115,7 @@ CameraTexts formatCamera(const CameraResults& r, const TextUnits& u) {
     appendFocalLengthText(t.framingLens, r.framingLens, u);
     for (int i = 0; i < r.viewCount; ++i)
         t.views[static_cast<std::size_t>(i)] = viewTexts(r, r.views[static_cast<std::size_t>(i)], u);
+    t.inUse = viewTexts(r, r.inUse, u);
     const auto levels = r.levels();
     for (std::size_t i = 0; i < levels.size(); ++i) {
         appendDensity(t.levelDensity[i], storeSingle(levels[i].pixelsPerMetre), u);

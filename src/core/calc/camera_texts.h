@@ -38,6 +38,7 @@ struct CameraTexts {
     std::string pixelHeight;
     std::string framingLens; // "72mm"
     std::array<CameraViewTexts, 2> views;
+    CameraViewTexts inUse;                                   // the lens in use: a varifocal lens at its setting
     std::array<std::string, kMaxDensityLevels> levelDensity; // "500.0 px/m"
     std::array<std::string, kMaxDensityLevels> levelLens;    // "54mm"
 };

@@ -34,7 +34,7 @@ SceneFigures calculateScene(const CameraInputs& in, const std::optional<Mounting
     s.camera = calculateCameraAt(in, s.distance);
     if (place) {
         s.place = place;
-        s.mountingInputs = mountingInputs(*place, s.distance, s.camera.views[0], in.standard);
+        s.mountingInputs = mountingInputs(*place, s.distance, s.camera.inUse, in.standard);
         s.mounting = calculateMounting(*s.mountingInputs);
     }
     return s;

@@ -73,6 +73,10 @@ std::string sceneLine(const CameraInputs& in, const MountingPlace& m) {
     field(out, "wide", in.lens.wide);
     field(out, "tele", in.lens.tele);
     field(out, "angle", in.lens.horizontalAngle);
+    if (in.lens.setting)
+        field(out, "setting", *in.lens.setting);
+    else
+        field(out, "setting", std::string_view("auto"));
     field(out, "standard", standardKey(in.standard));
     field(out, "height", m.cameraHeight);
     field(out, "point", pointKey(m.point));
@@ -92,7 +96,7 @@ std::optional<SceneLine> readSceneLine(std::string_view line) {
     MountingPlace& m = scene.place;
     int target = 0;
     bool ground = false;
-    constexpr int kFields = 25;
+    constexpr int kFields = 26;
     std::array<bool, kFields> seen{};
     while (!(line = trimBlanks(line)).empty()) {
         const auto end = std::min(line.find(' '), line.size());
@@ -148,7 +152,11 @@ std::optional<SceneLine> readSceneLine(std::string_view line) {
             ok = read(value, in.lens.tele) && kFocalLengthRange.holds(in.lens.tele);
         else if (is("angle"))
             ok = read(value, in.lens.horizontalAngle) && kAngleRange.holds(in.lens.horizontalAngle);
-        else if (is("standard")) {
+        else if (is("setting")) {
+            double setting = 0;
+            ok = value == "auto" || (read(value, setting) && kFocalLengthRange.holds(setting));
+            if (ok && value != "auto") in.lens.setting = setting;
+        } else if (is("standard")) {
             const auto s = standardFromKey(value);
             ok = s.has_value();
             if (ok) in.standard = *s;

@@ -64,6 +64,12 @@ constexpr auto kTexts = textTable<DensityText, kDensityTextCount>({
     {DensityText::To, translations("t&o", "j&usqu'à", "&hasta", "&a", "b&is", "&até")},
     {DensityText::Angle, translations("&Angle of view:", "An&gle de champ :", "Án&gulo de visión:", "An&golo di campo:",
                                       "Bildwink&el:", "Ân&gulo de visão:")},
+    {DensityText::SetTo, translations("Se&t to:", "Réglée &sur :", "Aj&ustada a:", "&Impostata a:", "Einges&tellt auf:",
+                                      "A&justada para:")},
+    {DensityText::FramesTarget, translations("Frames the target", "Cadre la cible", "Encuadra el objetivo",
+                                             "Inquadra il bersaglio", "Für diesen Ausschnitt", "Enquadra o alvo")},
+    {DensityText::SettingOfRange,
+     translations("%1 of %2", "%1 sur %2", "%1 de %2", "%1 di %2", "%1 von %2", "%1 de %2")},
     {DensityText::ResultsGroup,
      translations("At the target", "Sur la cible", "En el objetivo", "Sul bersaglio", "Am Ziel", "No alvo")},
     {DensityText::ResultsKey,
@@ -132,6 +138,9 @@ constexpr auto kTexts = textTable<DensityText, kDensityTextCount>({
     {DensityText::MetAtBothEnds,
      translations("met at both ends", "atteint aux deux extrémités", "alcanzado en ambos extremos",
                   "raggiunto a entrambi gli estremi", "an beiden Enden erreicht", "atingido em ambos os extremos")},
+    {DensityText::MetAtSetting,
+     translations("met at the setting", "atteint au réglage", "alcanzado en el ajuste", "raggiunto all'impostazione",
+                  "bei der Einstellung erreicht", "atingido no ajuste")},
     {DensityText::Close, translations("&Close", "&Fermer", "&Cerrar", "&Chiudi", "&Schließen", "&Fechar")},
 });
 

@@ -38,6 +38,9 @@ enum class DensityText {
     FocalLength,
     To, // before a varifocal lens's tele end
     Angle,
+    SetTo,          // the focal length a varifocal lens is set to
+    FramesTarget,   // the setting follows the lens that frames the target
+    SettingOfRange, // "%1 of %2": a setting and its lens's range
     // What the camera gives at the target.
     ResultsGroup,
     ResultsKey, // how the keyboard reaches the figures
@@ -69,6 +72,7 @@ enum class DensityText {
     MetAtWideEnd,
     MetAtTeleEnd,
     MetAtBothEnds,
+    MetAtSetting,
     Close,
 };
 inline constexpr int kDensityTextCount = static_cast<int>(DensityText::Close) + 1;

@@ -31,6 +31,15 @@ std::string plain(std::string_view label) {
     return out;
 }
 
+// A label without its colon, for use inside a sentence: "Set to:" reads
+// "Set to" (and French "Réglée sur :" "Réglée sur").
+std::string withoutColon(std::string label) {
+    if (!label.empty() && label.back() == ':') label.pop_back();
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    return label;
+}
+
 std::string targetName(Int16 targetSize, Language l) {
     for (const auto [target, text] : {std::pair{Target::Man, SheetText::Man}, std::pair{Target::Car, SheetText::Car},
                                       std::pair{Target::Building, SheetText::Building}})
@@ -171,19 +180,16 @@ DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string
         sheet.density.lines.push_back({s(SheetText::FiguresDistance), distance});
     }
     const bool twoEnds = camera.viewCount > 1;
-    for (int i = 0; i < camera.viewCount; ++i) {
-        const CameraView& view = camera.views[static_cast<std::size_t>(i)];
-        const CameraViewTexts& vt = ct.views[static_cast<std::size_t>(i)];
-        const std::string end =
-            twoEnds ? " (" + d(i == 0 ? DensityText::WideEnd : DensityText::TeleEnd) + ")" : std::string();
-        const auto label = [&](const std::string& text) {
-            if (end.empty()) return text;
-            std::string out = text;
-            if (!out.empty() && out.back() == ':') out.pop_back();
-            while (!out.empty() && out.back() == ' ')
-                out.pop_back(); // French puts a space before the colon
-            return out + end + ":";
-        };
+    // A varifocal lens: at its setting first, the lens in use, then at both
+    // ends of its range.
+    const std::string setting = withoutColon(d(DensityText::SetTo));
+    for (int i = twoEnds ? -1 : 0; i < camera.viewCount; ++i) {
+        const CameraView& view = i < 0 ? camera.inUse : camera.views[static_cast<std::size_t>(i)];
+        const CameraViewTexts& vt = i < 0 ? ct.inUse : ct.views[static_cast<std::size_t>(i)];
+        const std::string end = !twoEnds ? std::string()
+                                : i < 0  ? " (" + setting + ")"
+                                         : " (" + d(i == 0 ? DensityText::WideEnd : DensityText::TeleEnd) + ")";
+        const auto label = [&](const std::string& text) { return end.empty() ? text : withoutColon(text) + end + ":"; };
         std::vector<SheetLine>& lines = sheet.density.lines;
         lines.push_back({label(d(DensityText::LensInUse)), vt.focalLength});
         lines.push_back({label(d(DensityText::FieldOfView)), vt.fieldWidth + " x " + vt.fieldHeight});
@@ -208,17 +214,20 @@ DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string
     const auto levels = camera.levels();
     for (std::size_t i = 0; i < levels.size(); ++i)
         sheet.levels.push_back({levelName(l, in.standard, static_cast<int>(i)), ct.levelDensity[i], ct.levelLens[i],
-                                ct.views[0].greatestDistance[i], camera.views[0].meets(static_cast<int>(i))});
+                                ct.views[0].greatestDistance[i], camera.inUse.meets(static_cast<int>(i))});
     sheet.metText = d(DensityText::Met);
 
     sheet.viewsTitle = s(SheetText::Views);
     sheet.previewsTitle = s(SheetText::Previews);
-    // The views and the previews take a varifocal lens at its wide end: the
-    // titles say so, as the density's lines name their end.
+    // The views and the previews take a varifocal lens at its setting: the
+    // titles say which ("9.0mm of 2.8mm–12mm").
     if (twoEnds) {
-        const std::string wide = ", " + ct.views[0].focalLength + " (" + d(DensityText::WideEnd) + ")";
-        sheet.viewsTitle += wide;
-        sheet.previewsTitle += wide;
+        std::string at = d(DensityText::SettingOfRange);
+        const std::string range = ct.views[0].focalLength + "\u2013" + ct.views[1].focalLength;
+        at.replace(at.find("%2"), 2, range);
+        at.replace(at.find("%1"), 2, ct.inUse.focalLength);
+        sheet.viewsTitle += ", " + at;
+        sheet.previewsTitle += ", " + at;
     }
     sheet.assumptions.title = s(SheetText::Assumptions);
     for (SheetText which : {SheetText::IdealLight, SheetText::NoCompression, SheetText::PinholeLens})

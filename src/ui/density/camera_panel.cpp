@@ -6,6 +6,7 @@
 #include "ui/handler_boundary.h"
 #include "ui/widgets/utf8.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -117,6 +118,13 @@ void CameraPanel::createControls(const DensityChoices& choices) {
     focal_->setValue(lensChoice_.kind == LensKind::Varifocal ? lensChoice_.wide : lensChoice_.focalLength);
     tele_->setValue(lensChoice_.tele);
     angle_->setValue(lensChoice_.horizontalAngle);
+    // A varifocal lens's setting: the lens that frames the target until one
+    // is typed in.
+    setting_ = decimalBox("LensSetting", kFocalLengthRange, 2, mm);
+    framing_ = new QCheckBox;
+    framing_->setObjectName(QStringLiteral("FramesTarget"));
+    framing_->setChecked(!lensChoice_.setting);
+    if (lensChoice_.setting) setting_->setValue(*lensChoice_.setting);
 }
 
 void CameraPanel::layOut() {
@@ -130,10 +138,11 @@ void CameraPanel::layOut() {
     focalLabel_ = new QLabel;
     toLabel_ = new QLabel;
     angleLabel_ = new QLabel;
+    settingLabel_ = new QLabel;
     const std::pair<QLabel*, QWidget*> buddies[] = {
-        {sensorLabel_, sensor_}, {sizeLabel_, sensorWidth_}, {pitchLabel_, pitch_}, {resolutionLabel_, resolution_},
-        {widthLabel_, width_},   {heightLabel_, height_},    {lensLabel_, lens_},   {focalLabel_, focal_},
-        {toLabel_, tele_},       {angleLabel_, angle_}};
+        {sensorLabel_, sensor_}, {sizeLabel_, sensorWidth_}, {pitchLabel_, pitch_},    {resolutionLabel_, resolution_},
+        {widthLabel_, width_},   {heightLabel_, height_},    {lensLabel_, lens_},      {focalLabel_, focal_},
+        {toLabel_, tele_},       {angleLabel_, angle_},      {settingLabel_, setting_}};
     for (const auto& [label, field] : buddies)
         label->setBuddy(field);
 
@@ -153,6 +162,10 @@ void CameraPanel::layOut() {
     form->addRow(widthLabel_, pair(width_, heightLabel_, height_));
     form->addRow(lensLabel_, lens_);
     form->addRow(focalLabel_, pair(focal_, toLabel_, tele_));
+    auto* settingRow = new QHBoxLayout;
+    settingRow->addWidget(setting_, 1);
+    settingRow->addWidget(framing_, 1);
+    form->addRow(settingLabel_, settingRow);
     form->addRow(angleLabel_, angle_);
 }
 
@@ -170,6 +183,8 @@ void CameraPanel::connectHandlers() {
     connectHandler(focal_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseFocalLength);
     connectHandler(tele_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseTeleEnd);
     connectHandler(angle_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseAngle);
+    connectHandler(setting_, &QDoubleSpinBox::valueChanged, this, &CameraPanel::chooseSetting);
+    connectHandler(framing_, &QCheckBox::toggled, this, &CameraPanel::chooseFraming);
 }
 
 void CameraPanel::chooseSensor() {
@@ -261,6 +276,22 @@ void CameraPanel::chooseTeleEnd() { chooseLensValue(LensKind::Varifocal, &LensCh
 
 void CameraPanel::chooseAngle() { chooseLensValue(LensKind::Angle, &LensChoice::horizontalAngle, angle_); }
 
+void CameraPanel::chooseSetting() {
+    if (lensChoice_.kind != LensKind::Varifocal || !lensChoice_.setting || *lensChoice_.setting == setting_->value())
+        return;
+    lensChoice_.setting = setting_->value();
+    emit changed();
+}
+
+// Unticked, the lens keeps the setting it shows; ticked, it follows the
+// lens that frames the target again.
+void CameraPanel::chooseFraming() {
+    if (lensChoice_.kind != LensKind::Varifocal) return;
+    lensChoice_.setting = framing_->isChecked() ? std::nullopt : std::optional<double>(setting_->value());
+    enableBoxes();
+    emit changed();
+}
+
 void CameraPanel::showInForce(const CameraResults& results) {
     if (sensorChoice_.kind != SensorKind::Custom) {
         showFigureInForce(sensorWidth_, results.sensor.width);
@@ -276,6 +307,12 @@ void CameraPanel::showInForce(const CameraResults& results) {
         showFigureInForce(focal_, lens.focalLength);
     if (lensChoice_.kind != LensKind::Varifocal) showFigureInForce(tele_, lens.focalLength);
     if (lensChoice_.kind != LensKind::Angle) showFigureInForce(angle_, lens.horizontalAngle);
+    // A setting is never outside the range: the box takes the range, and
+    // with it a setting typed before the range changed moves within it.
+    if (lensChoice_.kind == LensKind::Varifocal && lensChoice_.setting)
+        showOwn(setting_, {results.views[0].focalLength, results.views[1].focalLength}, *lensChoice_.setting);
+    else
+        showFigureInForce(setting_, results.inUse.focalLength);
 }
 
 void CameraPanel::enableBoxes() {
@@ -289,6 +326,8 @@ void CameraPanel::enableBoxes() {
     focal_->setEnabled(lens == LensKind::Focal || lens == LensKind::Varifocal);
     tele_->setEnabled(lens == LensKind::Varifocal);
     angle_->setEnabled(lens == LensKind::Angle);
+    framing_->setEnabled(lens == LensKind::Varifocal);
+    setting_->setEnabled(lens == LensKind::Varifocal && lensChoice_.setting);
 }
 
 void CameraPanel::showMainFormat(std::string_view mainFormat) {
@@ -310,6 +349,8 @@ void CameraPanel::applyLanguage(Language l, std::string_view mainFormat) {
     focalLabel_->setText(text(DensityText::FocalLength));
     toLabel_->setText(text(DensityText::To));
     angleLabel_->setText(text(DensityText::Angle));
+    settingLabel_->setText(text(DensityText::SetTo));
+    framing_->setText(text(DensityText::FramesTarget));
     showMainFormat(mainFormat);
     sensor_->setItemText(sensor_->count() - 2, text(DensityText::CustomSize));
     sensor_->setItemText(sensor_->count() - 1, text(DensityText::FromPixelPitch));
@@ -332,7 +373,8 @@ void CameraPanel::applyLanguage(Language l, std::string_view mainFormat) {
                                        {widthLabel_, width_},
                                        {heightLabel_, height_},
                                        {lensLabel_, lens_},
-                                       {angleLabel_, angle_}})
+                                       {angleLabel_, angle_},
+                                       {settingLabel_, setting_}})
         field->setAccessibleName(named(label));
     sensorWidth_->setAccessibleName(text(DensityText::SensorWidth));
     sensorHeight_->setAccessibleName(text(DensityText::SensorHeight));

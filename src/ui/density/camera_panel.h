@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -52,6 +53,8 @@ public:
     QDoubleSpinBox* focalLengthBox() const { return focal_; }
     QDoubleSpinBox* teleBox() const { return tele_; }
     QDoubleSpinBox* angleBox() const { return angle_; }
+    QDoubleSpinBox* settingBox() const { return setting_; }
+    QCheckBox* framingBox() const { return framing_; }
 
 signals:
     void changed();
@@ -72,6 +75,8 @@ private:
     void chooseFocalLength();
     void chooseTeleEnd();
     void chooseAngle();
+    void chooseSetting();
+    void chooseFraming();
     void enableBoxes();
 
     // What the boxes hold, each kind's values kept while another kind is chosen.
@@ -89,6 +94,9 @@ private:
     QDoubleSpinBox* focal_;
     QDoubleSpinBox* tele_;
     QDoubleSpinBox* angle_;
+    QDoubleSpinBox* setting_;
+    QCheckBox* framing_;
+    QLabel* settingLabel_;
     QLabel *sensorLabel_, *sizeLabel_, *pitchLabel_, *resolutionLabel_, *widthLabel_, *heightLabel_, *lensLabel_,
         *focalLabel_, *toLabel_, *angleLabel_;
 };

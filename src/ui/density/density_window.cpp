@@ -209,7 +209,7 @@ void DensityWindow::showResults() {
                                     : QString());
     levels_->showResults(results, texts);
     mounting_->showMounting(*figures_.mounting, units);
-    preview_->showResults(results, main_.targetSize);
+    preview_->showResults(results, texts, main_.targetSize);
 }
 
 void DensityWindow::cameraChanged() {

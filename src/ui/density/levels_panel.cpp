@@ -78,6 +78,7 @@ void LevelsPanel::showResults(const CameraResults& r, const CameraTexts& t) {
     const auto text = [this](DensityText which) { return fromUtf8(densityText(language_, which)); };
     const int wide = r.views[0].levelMet;
     const int tele = twoEnds ? r.views[1].levelMet : wide;
+    const int set = r.inUse.levelMet;
 
     table_->setUpdatesEnabled(false);
     while (table_->topLevelItemCount() > r.levelCount)
@@ -87,14 +88,16 @@ void LevelsPanel::showResults(const CameraResults& r, const CameraTexts& t) {
         if (!item) item = new QTreeWidgetItem(table_);
         const QString name = fromUtf8(levelName(language_, r.standard, i));
         // The level met is marked in type and in words, for the eye and the
-        // ear; with a varifocal lens, the level met at each end.
-        const bool marked = i == wide || i == tele;
+        // ear; with a varifocal lens, the level met at each end and at its
+        // setting.
+        const bool marked = i == wide || i == tele || i == set;
         QString said = name;
-        if (marked) {
-            const DensityText how = !twoEnds       ? DensityText::Met
-                                    : wide == tele ? DensityText::MetAtBothEnds
-                                    : i == wide    ? DensityText::MetAtWideEnd
-                                                   : DensityText::MetAtTeleEnd;
+        if (marked && !twoEnds) said += QStringLiteral(", ") + text(DensityText::Met);
+        if (twoEnds && i == set) said += QStringLiteral(", ") + text(DensityText::MetAtSetting);
+        if (twoEnds && (i == wide || i == tele)) {
+            const DensityText how = wide == tele ? DensityText::MetAtBothEnds
+                                    : i == wide  ? DensityText::MetAtWideEnd
+                                                 : DensityText::MetAtTeleEnd;
             said += QStringLiteral(", ") + text(how);
         }
         item->setText(0, marked ? QStringLiteral("✓ ") + name : name);

@@ -103,10 +103,10 @@ void PreviewPanel::showFigures(const Figures& figures) {
     showPreviews();
 }
 
-void PreviewPanel::showResults(const CameraResults& results, Int16 targetCode) {
-    const CameraView& view = results.shown().back();
+void PreviewPanel::showResults(const CameraResults& results, const CameraTexts& texts, Int16 targetCode) {
+    const CameraView& view = results.inUse;
     showFigures({targetCode, view.horizontalDensity, view.verticalDensity, results.standard, view.levelMet,
-                 results.viewCount > 1});
+                 results.viewCount > 1 ? fromUtf8(texts.inUse.focalLength) : QString()});
 }
 
 void PreviewPanel::chooseSubject() {
@@ -125,7 +125,11 @@ void PreviewPanel::nameSubjects() {
 
 void PreviewPanel::showPreviews() {
     QString camera = fromUtf8(previewText(language_, PreviewText::ThisCamera));
-    if (figures_.teleEnd) camera += QStringLiteral(" (%1)").arg(fromUtf8(densityText(language_, DensityText::TeleEnd)));
+    if (!figures_.setting.isEmpty()) {
+        QString setTo = fromUtf8(densityText(language_, DensityText::SetTo)).remove(QLatin1Char('&'));
+        setTo.remove(QLatin1Char(':'));
+        camera += QStringLiteral(" (%1 %2)").arg(setTo.trimmed(), figures_.setting);
+    }
     cameraCaption_->setText(camera);
     const Subject shown = subject();
     camera_->showSubject(shown, pixelsCovered(shown, figures_.horizontalDensity, figures_.verticalDensity));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/calc/camera.h"
+#include "core/calc/camera_texts.h"
 #include "core/calc/pixel_density.h"
 #include "core/calc/subjects.h"
 #include "core/texts/language.h"
@@ -29,8 +30,10 @@ public:
         double horizontalDensity = 0; // pixels per metre across the field
         double verticalDensity = 0;
         DensityStandard standard = kDefaultDensityStandard;
-        int levelMet = -1;    // the highest level met, -1 for none
-        bool teleEnd = false; // the figures are a varifocal lens's at its tele end
+        int levelMet = -1; // the highest level met, -1 for none
+        // With a varifocal lens, the focal length it is set to ("9.0mm"),
+        // which the caption names; empty for any other lens.
+        QString setting;
     };
 
     // `subject` is chosen at the start (none: the main window's target); a
@@ -41,7 +44,7 @@ public:
     void showFigures(const Figures& figures);
     // The camera's figures; with a varifocal lens those of its tele end,
     // the most it can make out.
-    void showResults(const CameraResults& results, Int16 targetCode);
+    void showResults(const CameraResults& results, const CameraTexts& texts, Int16 targetCode);
 
     // The subject chosen; none for the main window's target.
     std::optional<Subject> chosenSubject() const;

@@ -36,33 +36,48 @@ void setFigure(QLineEdit* box, const QString& text) {
 
 } // namespace
 
+// "Set to", as the column's heading and in the names of its boxes.
+QString ResultsPanel::settingName() const {
+    QString name = fromUtf8(densityText(language_, DensityText::SetTo));
+    name.remove(QLatin1Char('&'));
+    return name.remove(QLatin1Char(':')).trimmed();
+}
+
 ResultsPanel::ResultsPanel() {
     setObjectName(QStringLiteral("Results"));
     auto* grid = new QGridLayout(this);
     wideHeading_ = new QLabel;
     teleHeading_ = new QLabel;
+    settingHeading_ = new QLabel;
     grid->addWidget(wideHeading_, 0, 1);
     grid->addWidget(teleHeading_, 0, 2);
+    grid->addWidget(settingHeading_, 0, 3);
     for (int row = 0; row < kRowCount; ++row) {
         QLabel*& label = labels_[size_t(row)];
         label = new QLabel;
         grid->addWidget(label, row + 1, 0);
-        for (int end = 0; end < 2; ++end) {
+        for (int end = 0; end < kColumns; ++end) {
             auto* box = new QLineEdit;
             box->setReadOnly(true);
             box->setObjectName(QStringLiteral("Result%1_%2").arg(row).arg(end));
             values_[size_t(row)][size_t(end)] = box;
         }
         grid->addWidget(values_[size_t(row)][0], row + 1, 1);
-        if (!oneForBothEnds(row)) grid->addWidget(values_[size_t(row)][1], row + 1, 2);
+        if (!oneForBothEnds(row)) {
+            grid->addWidget(values_[size_t(row)][1], row + 1, 2);
+            grid->addWidget(values_[size_t(row)][kSetting], row + 1, 3);
+        }
         label->setBuddy(values_[size_t(row)][0]);
     }
     grid->setColumnStretch(1, 1);
     // One lens until a varifocal one is shown.
     wideHeading_->hide();
     teleHeading_->hide();
-    for (const auto& ends : values_)
+    settingHeading_->hide();
+    for (const auto& ends : values_) {
         ends[1]->hide();
+        ends[kSetting]->hide();
+    }
 }
 
 void ResultsPanel::applyLanguage(Language l) {
@@ -73,6 +88,7 @@ void ResultsPanel::applyLanguage(Language l) {
     setAccessibleDescription(toolTip());
     wideHeading_->setText(fromUtf8(densityText(l, DensityText::WideEnd)));
     teleHeading_->setText(fromUtf8(densityText(l, DensityText::TeleEnd)));
+    settingHeading_->setText(settingName());
     for (int row = 0; row < kRowCount; ++row)
         labels_[size_t(row)]->setText(fromUtf8(densityText(l, kLabels[row])));
     nameBoxes();
@@ -82,6 +98,7 @@ void ResultsPanel::applyLanguage(Language l) {
 void ResultsPanel::nameBoxes() {
     const QString wide = fromUtf8(densityText(language_, DensityText::WideEnd));
     const QString tele = fromUtf8(densityText(language_, DensityText::TeleEnd));
+    const QString setting = settingName();
     for (int row = 0; row < kRowCount; ++row) {
         QString name = labels_[size_t(row)]->text();
         name.remove(QLatin1Char(':'));
@@ -89,6 +106,7 @@ void ResultsPanel::nameBoxes() {
         const bool perEnd = twoEnds_ && !oneForBothEnds(row);
         values_[size_t(row)][0]->setAccessibleName(perEnd ? name + QStringLiteral(", ") + wide : name);
         values_[size_t(row)][1]->setAccessibleName(name + QStringLiteral(", ") + tele);
+        values_[size_t(row)][kSetting]->setAccessibleName(name + QStringLiteral(", ") + setting);
     }
 }
 
@@ -98,19 +116,24 @@ void ResultsPanel::showResults(const CameraResults& r, const CameraTexts& t) {
         twoEnds_ = twoEnds;
         wideHeading_->setVisible(twoEnds);
         teleHeading_->setVisible(twoEnds);
+        settingHeading_->setVisible(twoEnds);
         for (int row = 0; row < kRowCount; ++row)
-            if (!oneForBothEnds(row)) values_[size_t(row)][1]->setVisible(twoEnds);
+            if (!oneForBothEnds(row)) {
+                values_[size_t(row)][1]->setVisible(twoEnds);
+                values_[size_t(row)][kSetting]->setVisible(twoEnds);
+            }
         // A hidden column would still take its share of the width.
         static_cast<QGridLayout*>(layout())->setColumnStretch(2, twoEnds ? 1 : 0);
+        static_cast<QGridLayout*>(layout())->setColumnStretch(3, twoEnds ? 1 : 0);
         nameBoxes();
     }
     const auto text = [this](DensityText which) { return fromUtf8(densityText(language_, which)); };
     setFigure(value(SensorArea), times(t.sensorWidth, t.sensorHeight));
     setFigure(value(PixelSize), times(t.pixelWidth, t.pixelHeight));
     setFigure(value(FramingLens), fromUtf8(t.framingLens));
-    for (int end = 0; end < r.viewCount; ++end) {
-        const CameraView& v = r.views[size_t(end)];
-        const CameraViewTexts& vt = t.views[size_t(end)];
+    for (int end = 0; end < (twoEnds ? kColumns : 1); ++end) {
+        const CameraView& v = end == kSetting ? r.inUse : r.views[size_t(end)];
+        const CameraViewTexts& vt = end == kSetting ? t.inUse : t.views[size_t(end)];
         QString lens = fromUtf8(vt.focalLength);
         if (r.lens == LensKind::Angle) lens += QStringLiteral(" (") + text(DensityText::Equivalent) + QLatin1Char(')');
         setFigure(value(LensInUse, end), lens);

@@ -31,6 +31,9 @@ public:
         LevelMet,
     };
     static constexpr int kRowCount = LevelMet + 1;
+    // With a varifocal lens: the wide end, the tele end and the setting.
+    static constexpr int kColumns = 3;
+    static constexpr int kSetting = 2;
 
     ResultsPanel();
 
@@ -40,13 +43,15 @@ public:
     // is not the main window's distance: "6.46M (line of sight)".
     void showDistance(const QString& distance);
 
-    // The box of a row; `end` 1 is a varifocal lens's tele end.
+    // The box of a row; `end` 1 is a varifocal lens's tele end, kSetting
+    // the focal length it is set to.
     QLineEdit* value(Row row, int end = 0) const { return values_[size_t(row)][size_t(end)]; }
     // Every box, row by row, shown or not.
     QList<QLineEdit*> boxes() const;
 
 private:
     void nameBoxes();
+    QString settingName() const;
 
     void showTitle();
 
@@ -54,9 +59,10 @@ private:
     bool twoEnds_ = false;
     QString distance_;
     std::array<QLabel*, kRowCount> labels_{};
-    std::array<std::array<QLineEdit*, 2>, kRowCount> values_{};
+    std::array<std::array<QLineEdit*, kColumns>, kRowCount> values_{};
     QLabel* wideHeading_;
     QLabel* teleHeading_;
+    QLabel* settingHeading_;
 };
 
 } // namespace vistrane::ui

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -278,6 +280,51 @@ TEST(Camera, VarifocalShowsBothEnds) {
     // 12 / (500 x pixel) = 8.274 m, rounded down.
     EXPECT_EQ(t.views[0].greatestDistance[kValidate] + " " + t.views[1].greatestDistance[kValidate], "1.9M 8.2M");
 }
+
+// The setting of a 2.8-12 mm lens on a 1/2.8" 16:9 camera (sensor 3.133 mm
+// high), the man (1.6 m) filling the picture: the lens that frames him is
+// distance x 3.133 / 1.6, 78 mm at 40 m, 3.9 mm at 2 m.
+struct Setting {
+    const char* name;
+    std::optional<double> setting;
+    Single distance;
+    const char* inUse; // the focal length in use
+    const char* density;
+};
+
+void PrintTo(const Setting& s, std::ostream* os) { *os << s.name; }
+
+class VarifocalSetting : public ::testing::TestWithParam<Setting> {};
+
+TEST_P(VarifocalSetting, IsTheLensInUse) {
+    LensChoice lens = varifocal(2.8, 12);
+    lens.setting = GetParam().setting;
+    const CameraInputs in =
+        camera({1920, 1080}, format(Sensor::Type1_28), lens, scene(3.6f, 900.0f, GetParam().distance));
+    const CameraResults r = calculateCamera(in);
+    const CameraTexts t = formatCamera(r, {});
+    EXPECT_EQ(t.inUse.focalLength, GetParam().inUse);
+    EXPECT_EQ(t.inUse.horizontalDensity, GetParam().density);
+    EXPECT_EQ(r.settingGiven, GetParam().setting.has_value());
+    // The same lens as a fixed one gives the very same figures.
+    const CameraView fixed = calculateCamera(camera({1920, 1080}, format(Sensor::Type1_28), focal(r.inUse.focalLength),
+                                                    scene(3.6f, 900.0f, GetParam().distance)))
+                                 .views[0];
+    EXPECT_EQ(r.inUse.horizontalDensity, fixed.horizontalDensity);
+    EXPECT_EQ(r.inUse.levelMet, fixed.levelMet);
+}
+
+// At 40 m the tele end gives 103.4 px/m (VarifocalShowsBothEnds); 6 mm half
+// of it; at 2 m the man is framed by 3.9 mm: 3.9 / (2 m x 2.9007 um) =
+// 672.3 px/m (a pixel of 2.90068 um).
+INSTANTIATE_TEST_SUITE_P(Lenses, VarifocalSetting,
+                         ::testing::Values(Setting{"framing_beyond_the_tele_end", std::nullopt, 40, "12mm",
+                                                   "103.4 px/m"},
+                                           Setting{"framing_within_the_range", std::nullopt, 2, "3.9mm", "672.3 px/m"},
+                                           Setting{"set_by_hand", 6.0, 40, "6.0mm", "51.7 px/m"},
+                                           Setting{"set_beyond_the_range", 20.0, 40, "12mm", "103.4 px/m"},
+                                           Setting{"set_below_the_range", 1.0, 40, "2.8mm", "24.1 px/m"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Camera, TheMainWindowsLensBeforeItsRounding) {
     // 41.3 m over a 1.6 m field on 1/3": 92.925 mm, which the main window

@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       withSensor("pitch", {SensorKind::Pitch, Sensor::Type1_28, 3.6, 5.57, 3.13, 1.45}),
                       withLens("focal", {LensKind::Focal, 0.1}),
                       withLens("varifocal", {LensKind::Varifocal, 8, 2.8, 2999}),
+                      withLens("varifocal_set", {LensKind::Varifocal, 8, 2.8, 12, 90, 6.25}),
                       withLens("angle", {LensKind::Angle, 8, 2.8, 12, 179})),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damaged{"bad_resolution", replaced(good(), "resolution=1920x1080", "resolution=0x1080")},
                       Damaged{"flag_not_0_or_1", replaced(good(), "metric=1", "metric=yes")},
                       Damaged{"tilt_past_straight_down", replaced(good(), "tilt=auto", "tilt=90")},
+                      Damaged{"setting_out_of_range", replaced(good(), "setting=auto", "setting=0")},
                       Damaged{"unknown_point", replaced(good(), "point=face", "point=hat")}),
     [](const auto& info) { return std::string(info.param.name); });
 

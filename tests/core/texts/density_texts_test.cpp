@@ -34,7 +34,8 @@ TEST(DensityTexts, AccessKeysAreOneOfAKindInEveryLanguage) {
     constexpr DensityText kLabels[] = {
         DensityText::Sensor, DensityText::SensorSize, DensityText::PixelPitch, DensityText::Resolution,
         DensityText::Width,  DensityText::Height,     DensityText::Lens,       DensityText::FocalLength,
-        DensityText::To,     DensityText::Angle,      DensityText::Standard,   DensityText::Close,
+        DensityText::To,     DensityText::Angle,      DensityText::SetTo,      DensityText::Standard,
+        DensityText::Close,
     };
     for (const LanguageRow& row : kLanguages) {
         std::string keys;
