@@ -48,6 +48,7 @@ constexpr std::array kRows = {
     keywordRow<lensFromKey, lensKey, &C::lens, &LensChoice::kind>(kDensityLens),
     decimalRow<&C::lens, &LensChoice::focalLength>(kDensityFocalLength, kFocalLengthRange),
     pairRow<&C::lens, &LensChoice::wide, &LensChoice::tele>(kDensityVarifocal, '-', kFocalLengthRange),
+    optionalRow<&C::lens, &LensChoice::setting>(kDensityLensSetting, kFocalLengthRange, kLensSettingFraming),
     decimalRow<&C::lens, &LensChoice::horizontalAngle>(kDensityAngle, kAngleRange),
     keywordRow<previewFromKey, previewKey, &C::preview>(kDensityPreview),
 };

@@ -28,6 +28,10 @@ inline constexpr std::string_view kDensityFocalLength = "FocalLength";
 inline constexpr std::string_view kDensityVarifocal = "Varifocal"; // mm: 2.8-12
 inline constexpr std::string_view kDensityAngle = "Angle";         // degrees across
 inline constexpr std::string_view kDensityPreview = "Preview";     // target, face, plate or chart
+// mm, where a varifocal lens is set; kLensSettingFraming where it is set to
+// frame the target.
+inline constexpr std::string_view kDensityLensSetting = "LensSetting";
+inline constexpr std::string_view kLensSettingFraming = "auto";
 
 struct DensityChoices {
     DensityStandard standard = kDefaultDensityStandard;
@@ -44,7 +48,8 @@ struct DensityChoices {
 
 // Each value that is absent or cannot be read takes its default: IEC
 // 62676-4:2025, 1920 x 1080 from the list, the window closed, the main
-// window's sensor and focal length, a face in the preview. Files written before the window had a
+// window's sensor and focal length, a varifocal lens set to frame the
+// target, a face in the preview. Files written before the window had a
 // camera lack the camera's values and read as they did then.
 DensityChoices readDensityChoices(SettingsStore& store);
 // Whether the window was open when the program last ran; reads that value

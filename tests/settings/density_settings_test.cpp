@@ -22,8 +22,9 @@ DensityChoices choices(DensityStandard standard, Resolution resolution, bool cus
 }
 
 constexpr std::initializer_list<std::string_view> kEveryValue = {
-    kDensityStandard,   kDensityResolution, kDensityCustom,      kDensityOpen,      kDensitySensor, kDensitySensorSize,
-    kDensityPixelPitch, kDensityLens,       kDensityFocalLength, kDensityVarifocal, kDensityAngle,  kDensityPreview};
+    kDensityStandard,    kDensityResolution, kDensityCustom, kDensityOpen,        kDensitySensor,
+    kDensitySensorSize,  kDensityPixelPitch, kDensityLens,   kDensityFocalLength, kDensityVarifocal,
+    kDensityLensSetting, kDensityAngle,      kDensityPreview};
 
 DensityChoices camera(SensorKind sensorKind, LensKind lensKind) {
     DensityChoices c = choices(DensityStandard::En2014, {2688, 1520}, true, true);
@@ -37,6 +38,7 @@ DensityChoices camera(SensorKind sensorKind, LensKind lensKind) {
     c.lens.focalLength = 3.6;
     c.lens.wide = 2.7;
     c.lens.tele = 13.5;
+    if (lensKind == LensKind::Varifocal) c.lens.setting = 7.25;
     c.lens.horizontalAngle = 112.5;
     return c;
 }
@@ -55,15 +57,17 @@ TEST(DensityChoices, RoundTripInTheirOwnSection) {
     EXPECT_EQ(store.values["Quellor/PixelDensity/Standard"], "en2014");
     EXPECT_EQ(store.values["Quellor/PixelDensity/SensorSize"], "7.4x4.16");
     EXPECT_EQ(store.values["Quellor/PixelDensity/Varifocal"], "2.7-13.5");
+    EXPECT_EQ(store.values["Quellor/PixelDensity/LensSetting"], "auto");
     ASSERT_TRUE(
         writeDensityChoices(camera(SensorKind::Format, LensKind::Varifocal), {kDensitySensor, kDensityLens}, store));
     EXPECT_EQ(store.values["Quellor/PixelDensity/Sensor"], "1/1.8");
     EXPECT_EQ(store.values["Quellor/PixelDensity/Lens"], "varifocal");
+    EXPECT_EQ(store.values["Quellor/PixelDensity/LensSetting"], "auto") << "not chosen: the stored one stands";
     // The start-up values are neither read nor written.
     EXPECT_EQ(store.values["Quellor/STARTUP/Metric"], "False");
-    EXPECT_EQ(store.writes.back(),
-              (std::vector<std::string>{"Standard", "Resolution", "Custom", "Open", "Sensor*", "SensorSize",
-                                        "PixelPitch", "Lens*", "FocalLength", "Varifocal", "Angle", "Preview"}));
+    EXPECT_EQ(store.writes.back(), (std::vector<std::string>{"Standard", "Resolution", "Custom", "Open", "Sensor*",
+                                                             "SensorSize", "PixelPitch", "Lens*", "FocalLength",
+                                                             "Varifocal", "LensSetting", "Angle", "Preview"}));
 }
 
 // A first start's file holds every value at its default, in this order and
@@ -83,6 +87,7 @@ TEST(DensityChoices, DefaultsInAFreshFile) {
                                                           "Lens=main\n"
                                                           "FocalLength=8\n"
                                                           "Varifocal=2.8-12\n"
+                                                          "LensSetting=auto\n"
                                                           "Angle=90\n"
                                                           "Preview=face\n");
     EXPECT_EQ(readDensityChoices(store), DensityChoices{});
@@ -95,9 +100,21 @@ TEST(DensityChoices, AChangeStoresWhatChanged) {
     DensityChoices after = before;
     after.lens.wide = 3.0;
     ASSERT_TRUE(writeDensityChanges(before, after, store));
-    EXPECT_EQ(store.writes.back(),
-              (std::vector<std::string>{"Standard", "Resolution", "Custom", "Open", "Sensor", "SensorSize",
-                                        "PixelPitch", "Lens", "FocalLength", "Varifocal*", "Angle", "Preview"}));
+    EXPECT_EQ(store.writes.back(), (std::vector<std::string>{"Standard", "Resolution", "Custom", "Open", "Sensor",
+                                                             "SensorSize", "PixelPitch", "Lens", "FocalLength",
+                                                             "Varifocal*", "LensSetting", "Angle", "Preview"}));
+    EXPECT_EQ(readDensityChoices(store), after);
+
+    // The varifocal lens set by hand, then back to framing the target.
+    DensityChoices set = after;
+    set.lens.setting = 4.5;
+    ASSERT_TRUE(writeDensityChanges(after, set, store));
+    EXPECT_EQ(store.writes.back()[10], "LensSetting*");
+    EXPECT_EQ(store.values["Quellor/PixelDensity/LensSetting"], "4.5");
+    EXPECT_EQ(readDensityChoices(store), set);
+    ASSERT_TRUE(writeDensityChanges(set, after, store));
+    EXPECT_EQ(store.writes.back()[10], "LensSetting*");
+    EXPECT_EQ(store.values["Quellor/PixelDensity/LensSetting"], "auto");
     EXPECT_EQ(readDensityChoices(store), after);
 }
 
@@ -190,6 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
         CameraRow{"range_at_both_ends", "Varifocal", "0.1-2999",
                   with([](DensityChoices& c) { c.lens.wide = 0.1, c.lens.tele = 2999; })},
         CameraRow{"range_from_zero", "Varifocal", "0-12", {}},
+        CameraRow{"setting_shortest", "LensSetting", "0.1", with([](DensityChoices& c) { c.lens.setting = 0.1; })},
+        CameraRow{"setting_longest", "LensSetting", " 2999 ", with([](DensityChoices& c) { c.lens.setting = 2999; })},
+        CameraRow{"setting_too_long", "LensSetting", "3000", {}},
+        CameraRow{"setting_too_short", "LensSetting", "0.09", {}},
+        CameraRow{"setting_negative", "LensSetting", "-6", {}},
+        CameraRow{"setting_in_a_comma_locale", "LensSetting", "6,5", {}},
+        CameraRow{"setting_in_words", "LensSetting", "wide", {}},
+        CameraRow{"setting_auto_in_other_case", "LensSetting", "AUTO", {}},
         CameraRow{"angle_narrowest", "Angle", "1", with([](DensityChoices& c) { c.lens.horizontalAngle = 1; })},
         CameraRow{"angle_widest", "Angle", " 179 ", with([](DensityChoices& c) { c.lens.horizontalAngle = 179; })},
         CameraRow{"angle_too_narrow", "Angle", "0.99", {}}, CameraRow{"range_without_tele", "Varifocal", "2.8-", {}},
