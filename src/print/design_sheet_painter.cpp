@@ -188,6 +188,31 @@ public:
         return y;
     }
 
+    // The drawings share the room from `y` to `end`: the previews up to
+    // half of it, the views at least as high as they need to be whole,
+    // else the previews give way, and then the views.
+    void drawings(double y, double end, const DesignSheet& sheet, const SheetBlocks& blocks) {
+        const double room = end - y;
+        const auto least = [this](const SheetBlock& b) { return b.least ? b.least(width()) : 0.0; };
+        const auto wanted = [](const SheetBlock& b) { return b.paint && b.height > 0; };
+        const double viewsTitle = sectionTitle(0, 0, width(), sheet.viewsTitle, false);
+        const double previewsTitle = sectionTitle(0, 0, width(), sheet.previewsTitle, false);
+        const double viewsLeast = std::max(least(blocks.views), 40.0);
+        const bool views = wanted(blocks.views) && room >= viewsTitle + viewsLeast;
+        double previewsHeight = 0;
+        if (wanted(blocks.previews)) {
+            const double left = views ? room - viewsTitle - viewsLeast - kGap : room;
+            previewsHeight = std::min({blocks.previews.height, room / 2 - previewsTitle, left - previewsTitle});
+            if (previewsHeight < std::max(least(blocks.previews), 20.0)) previewsHeight = 0;
+        }
+        if (views) {
+            const double rest = room - (previewsHeight > 0 ? previewsHeight + previewsTitle + kGap : 0) - viewsTitle;
+            const double height = std::min(std::max(blocks.views.height, viewsLeast), rest);
+            y = block(y, height, sheet.viewsTitle, blocks.views) + kGap;
+        }
+        if (previewsHeight > 0) block(y, previewsHeight, sheet.previewsTitle, blocks.previews);
+    }
+
     double assumptionsHeight(const DesignSheet& sheet) {
         return sectionTitle(left(), 0, width(), sheet.assumptions.title, false)
                + lines(left(), 0, width(), sheet.assumptions.lines, false);
@@ -233,30 +258,8 @@ void paintDesignSheet(QPainter& painter, QSizeF page, const DesignSheet& sheet, 
     y = s.section(s.left(), y, s.width(), sheet.density, 2) + kGap / 2;
     y = s.levels(y, sheet) + kGap;
 
-    // The drawings share what the texts leave, above the assumptions: the
-    // previews up to half of it, the views at least as high as they need
-    // to be whole, else the previews give way, and then the views.
     const double assumptionsTop = s.bottom() - s.assumptionsHeight(sheet);
-    const double room = assumptionsTop - y - kGap;
-    const auto least = [&s](const SheetBlock& b) { return b.least ? b.least(s.width()) : 0.0; };
-    const auto wanted = [](const SheetBlock& b) { return b.paint && b.height > 0; };
-    const double viewsTitle = s.sectionTitle(0, 0, s.width(), sheet.viewsTitle, false);
-    const double previewsTitle = s.sectionTitle(0, 0, s.width(), sheet.previewsTitle, false);
-    const double viewsLeast = std::max(least(blocks.views), 40.0);
-    const double previewsLeast = std::max(least(blocks.previews), 20.0);
-    const bool views = wanted(blocks.views) && room >= viewsTitle + viewsLeast;
-    double previewsHeight = 0;
-    if (wanted(blocks.previews)) {
-        const double left = views ? room - viewsTitle - viewsLeast - kGap : room;
-        previewsHeight = std::min({blocks.previews.height, room / 2 - previewsTitle, left - previewsTitle});
-        if (previewsHeight < previewsLeast) previewsHeight = 0;
-    }
-    if (views) {
-        const double rest = room - (previewsHeight > 0 ? previewsHeight + previewsTitle + kGap : 0) - viewsTitle;
-        const double height = std::min(std::max(blocks.views.height, viewsLeast), rest);
-        y = s.block(y, height, sheet.viewsTitle, blocks.views) + kGap;
-    }
-    if (previewsHeight > 0) s.block(y, previewsHeight, sheet.previewsTitle, blocks.previews);
+    s.drawings(y, assumptionsTop - kGap, sheet, blocks);
 
     s.rule(assumptionsTop - 6);
     s.section(s.left(), assumptionsTop, s.width(), sheet.assumptions, 1);

@@ -2,10 +2,12 @@
 #include "pdf_check.h"
 #include "pictures/mounting_view_texts.h"
 #include "pictures/mounting_views.h"
+#include "text_boxes.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -120,6 +122,10 @@ private slots:
     void printsAsTextAndShapes_data();
     void printsAsTextAndShapes();
     void svgHoldsNoPicture();
+    void everyLabelHasRoom_data();
+    void everyLabelHasRoom();
+    void bothViewsShareOneScale_data();
+    void bothViewsShareOneScale();
 };
 
 void MountingViewsTest::bandEdgesLieWhereTheyAreComputed_data() {
@@ -240,6 +246,119 @@ void MountingViewsTest::svgHoldsNoPicture() {
     }
     QVERIFY(svg.contains("<text") || svg.contains("Side view"));
     QVERIFY(!svg.contains("<image"));
+}
+
+namespace {
+
+// The window's font, chosen here rather than the machine's.
+pictures::MountingViewStyle windowStyle() {
+    pictures::MountingViewStyle s;
+    s.font = QFont(QStringLiteral("Liberation Sans"));
+    s.font.setPixelSize(13);
+    return s;
+}
+
+// The views' texts as painted into an area `size` large.
+std::vector<testing::TextBox> viewTexts(const MountingResults& r, Language language, bool metric, QSizeF size) {
+    const auto texts = pictures::mountingViewTexts(language, r, metric, QStringLiteral("."));
+    const auto style = windowStyle();
+    return testing::paintedTexts(size, [&](QPainter& p, QSizeF page) {
+        p.setClipRect(QRectF(QPointF(), page));
+        pictures::MountingViews(r, texts, style, p.device()).paint(p, QRectF(QPointF(), page));
+    });
+}
+
+MountingInputs wideAngle() {
+    MountingInputs in = scene(4.0, 1.6, 6.0, std::nullopt, 400);
+    in.horizontalAngle = 89.7;
+    in.verticalAngle = 56;
+    return in;
+}
+
+MountingInputs steepFace() { return scene(6.0, 1.6, 3.0, std::nullopt, 2000); }
+
+MountingInputs farPlate() {
+    MountingInputs in = scene(12.0, 0.5, 80.0, std::nullopt, 8000);
+    in.point = PointKind::NumberPlate;
+    in.horizontalAngle = 6;
+    in.verticalAngle = 3.4;
+    return in;
+}
+
+} // namespace
+
+void MountingViewsTest::everyLabelHasRoom_data() {
+    QTest::addColumn<MountingInputs>("inputs");
+    QTest::addColumn<bool>("metric");
+    const std::vector<std::pair<const char*, MountingInputs>> scenes = {
+        {"wide_angle", wideAngle()}, {"steep_face", steepFace()}, {"far_plate", farPlate()}};
+    for (const auto& [name, inputs] : scenes) {
+        QTest::newRow(name) << inputs << true;
+        QTest::newRow((std::string(name) + "_feet").c_str()) << inputs << false;
+    }
+}
+
+// In every language, at the sizes the Pixel Density window gives the
+// drawing on small and large screens, no label overlaps another or is cut
+// by the drawing's edge.
+void MountingViewsTest::everyLabelHasRoom() {
+    QFETCH(MountingInputs, inputs);
+    QFETCH(bool, metric);
+    const MountingResults r = calculateMounting(inputs);
+    QCOMPARE(r.status, MountingStatus::Ok);
+    QStringList faults;
+    for (int l = 0; l < kLanguageCount; ++l)
+        for (const QSizeF size : {QSizeF(420, 560), QSizeF(560, 520), QSizeF(760, 640), QSizeF(1100, 700)})
+            for (const QString& fault : testing::layoutFaults(viewTexts(r, Language(l), metric, size), size))
+                faults << QStringLiteral("%1 at %2x%3: ").arg(l).arg(size.width()).arg(size.height()) + fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 8).join('\n')));
+}
+
+void MountingViewsTest::bothViewsShareOneScale_data() {
+    QTest::addColumn<MountingInputs>("inputs");
+    QTest::addColumn<bool>("metric");
+    QTest::newRow("tilted") << scene(4.0, 1.6, 10.0, 20.0) << true;
+    QTest::newRow("wide_angle_feet") << wideAngle() << false;
+    QTest::newRow("far_plate") << farPlate() << true;
+}
+
+// Each figure both scales show stands at one place across, and each scale
+// ends in its unit.
+void MountingViewsTest::bothViewsShareOneScale() {
+    QFETCH(MountingInputs, inputs);
+    QFETCH(bool, metric);
+    const MountingResults r = calculateMounting(inputs);
+    const QSizeF size(760, 640);
+    const auto texts = pictures::mountingViewTexts(Language::Deutsch, r, metric, QStringLiteral(","));
+    const auto style = windowStyle();
+    const pictures::MountingViews views(r, texts, style);
+    const auto layout = views.layout(QRectF(QPointF(), size));
+    const auto side = views.sideFrame(layout.side, layout.pixelsPerMetre);
+    const QString unit = metric ? QStringLiteral(" M") : QStringLiteral(" ft");
+    const QRegularExpression figure(QStringLiteral("^[0-9]+(,[0-9])?(%1)?$").arg(unit));
+    std::map<QString, std::vector<double>> across; // each figure's centres, side view first
+    int units = 0;
+    for (const testing::TextBox& t : viewTexts(r, Language::Deutsch, metric, size)) {
+        if (!figure.match(t.text).hasMatch()) continue;
+        // Under the side view's bands and at the plan view's foot: the
+        // bands' numbers are no scale's.
+        const bool sideScale = layout.side.contains(t.box.center()) && t.box.top() > side.bandStrip.bottom();
+        const bool planScale = layout.plan.contains(t.box.center()) && t.box.top() > layout.plan.bottom() - 30;
+        if (!sideScale && !planScale) continue;
+        if (t.text.endsWith(unit)) {
+            ++units;
+            continue;
+        }
+        across[t.text].push_back(t.box.center().x());
+    }
+    QCOMPARE(units, 2);
+    int shared = 0;
+    for (const auto& [text, xs] : across) {
+        if (xs.size() < 2) continue;
+        ++shared;
+        QVERIFY2(std::abs(xs[0] - xs[1]) < 0.75, qPrintable(text));
+    }
+    QVERIFY(shared >= 3);
 }
 
 QTEST_MAIN(MountingViewsTest)

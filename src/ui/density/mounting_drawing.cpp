@@ -14,12 +14,17 @@ constexpr double kSmallestScale = 0.6;
 
 // Whether the views laid out in `area` show the legend whole, and the plan
 // view beside or above it with room to mean something.
-bool legendFits(const QRectF& area, const MountingResults& results, const pictures::MountingViewTexts& texts,
-                const QFont& font) {
-    const pictures::MountingViewsLayout layout = pictures::mountingViewsLayout(area, results, texts, font);
+bool legendFits(const QRectF& area, const pictures::MountingViews& views) {
+    const pictures::MountingViewsLayout layout = views.layout(area);
     if (layout.legend.isEmpty()) return true; // nothing but a reason to show
     return layout.legend.top() >= layout.side.bottom() && layout.legend.bottom() <= area.bottom() + 0.5
-           && layout.plan.height() >= QFontMetricsF(font).height() * 3;
+           && layout.plan.height() >= QFontMetricsF(views.style().font, views.device()).height() * 3;
+}
+
+pictures::MountingViewStyle styleOf(const QWidget& widget) {
+    pictures::MountingViewStyle style;
+    style.font = widget.font();
+    return style;
 }
 
 } // namespace
@@ -50,22 +55,22 @@ QSize MountingDrawing::minimumSizeHint() const {
 }
 
 double MountingDrawing::scale() const {
+    const pictures::MountingViewStyle style = styleOf(*this);
+    const pictures::MountingViews views(results_, texts_, style, this);
     double scale = 1;
-    while (scale > kSmallestScale
-           && !legendFits(QRectF(0, 0, width() / scale, height() / scale), results_, texts_, font()))
+    while (scale > kSmallestScale && !legendFits(QRectF(0, 0, width() / scale, height() / scale), views))
         scale *= 0.95;
     return std::max(scale, kSmallestScale);
 }
 
 void MountingDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    pictures::MountingViewStyle style;
-    style.font = font();
     // Scaled as vectors, the views stay sharp at any size. Dark text on
     // white, as they print, on any desktop.
     const double s = scale();
     painter.scale(s, s);
-    pictures::paintMountingViews(painter, QRectF(0, 0, width() / s, height() / s), results_, texts_, style);
+    const pictures::MountingViewStyle style = styleOf(*this);
+    pictures::MountingViews(results_, texts_, style, this).paint(painter, QRectF(0, 0, width() / s, height() / s));
 }
 
 } // namespace vistrane::ui
