@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 
+#include "enum_table.h"
 #include "messages.h"
 
 #include "core/calc/ascii_text.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace vistrane::cli {
 namespace {
@@ -19,7 +21,7 @@ enum class Action { SetField, SetFormat, Report, Batch, ExtendedRange, Help, Ver
 
 struct CommandOption {
     char shortName; // 0: long only
-    std::string_view longName;
+    std::string longName;
     Action action;
     Field field = Field::Sensor;
     bool takesValue() const {
@@ -27,44 +29,69 @@ struct CommandOption {
     }
 };
 
-constexpr std::array<CommandOption, 24> kOptions = {{
-    {'s', "sensor", Action::SetField, Field::Sensor},
-    {'t', "target", Action::SetField, Field::Target},
-    {'d', "distance", Action::SetField, Field::Distance},
-    {'z', "zoom", Action::SetField, Field::Zoom},
-    {'p', "share", Action::SetField, Field::Share},
-    {'l', "level", Action::SetField, Field::Level},
-    {'r', "resolution", Action::SetField, Field::Resolution},
-    {0, "standard", Action::SetField, Field::Standard},
-    {'u', "units", Action::SetField, Field::Units},
-    {0, "pixel-pitch", Action::SetField, Field::PixelPitch},
-    {0, "focal-length", Action::SetField, Field::FocalLength},
-    {0, "hfov", Action::SetField, Field::Hfov},
-    {0, "height", Action::SetField, Field::Height},
-    {0, "target-height", Action::SetField, Field::TargetHeight},
-    {0, "point", Action::SetField, Field::Point},
-    {0, "tilt", Action::SetField, Field::Tilt},
-    {0, "ground-distance", Action::SetField, Field::GroundDistance},
-    {0, "solve", Action::SetField, Field::Solve},
-    {'x', "extended-range", Action::ExtendedRange},
-    {'f', "format", Action::SetFormat},
-    {0, "report", Action::Report},
-    {'b', "batch", Action::Batch},
-    {'h', "help", Action::Help},
-    {'V', "version", Action::Version},
+// The short option of each field, 0 for none. Its long option is the
+// field's name, the batch column's, with "-" for "_".
+struct FieldOption {
+    Field field;
+    char shortName;
+};
+constexpr std::array<FieldOption, kFieldCount> kFieldOptions = {{
+    {Field::Sensor, 's'},
+    {Field::Target, 't'},
+    {Field::Distance, 'd'},
+    {Field::Zoom, 'z'},
+    {Field::Share, 'p'},
+    {Field::Level, 'l'},
+    {Field::Resolution, 'r'},
+    {Field::Standard, 0},
+    {Field::Units, 'u'},
+    {Field::PixelPitch, 0},
+    {Field::FocalLength, 0},
+    {Field::Hfov, 0},
+    {Field::Height, 0},
+    {Field::TargetHeight, 0},
+    {Field::Point, 0},
+    {Field::Tilt, 0},
+    {Field::GroundDistance, 0},
+    {Field::Solve, 0},
 }};
+static_assert(coversInOrder(kFieldOptions, &FieldOption::field), "one row per field, in the fields' order");
+
+// The fields' options, then the others.
+const std::vector<CommandOption>& commandOptions() {
+    static const std::vector<CommandOption> options = [] {
+        std::vector<CommandOption> all;
+        for (const FieldOption& f : kFieldOptions) {
+            std::string name(fieldName(f.field));
+            std::replace(name.begin(), name.end(), '_', '-');
+            all.push_back({f.shortName, std::move(name), Action::SetField, f.field});
+        }
+        all.insert(all.end(), {
+                                  {'x', "extended-range", Action::ExtendedRange},
+                                  {'f', "format", Action::SetFormat},
+                                  {0, "report", Action::Report},
+                                  {'b', "batch", Action::Batch},
+                                  {'h', "help", Action::Help},
+                                  {'V', "version", Action::Version},
+                              });
+        return all;
+    }();
+    return options;
+}
 
 const CommandOption* findLong(std::string_view name) {
-    for (const CommandOption& o : kOptions)
+    for (const CommandOption& o : commandOptions())
         if (o.longName == name) return &o;
     return nullptr;
 }
 
 const CommandOption* findShort(char name) {
-    for (const CommandOption& o : kOptions)
+    for (const CommandOption& o : commandOptions())
         if (o.shortName != 0 && o.shortName == name) return &o;
     return nullptr;
 }
+
+const CommandOption& optionFor(Field field) { return commandOptions()[static_cast<size_t>(field)]; }
 
 // `text` after `first`, its words in lines of at most 78 characters, every
 // line after the first indented as far as `first` is long.
@@ -117,8 +144,8 @@ public:
                 given = Options::Given{o.field, std::string(typed)};
             }
             options.typed[static_cast<size_t>(o.field)] = typed;
-            if (isMountingField(o.field) && o.field != Field::Height && options.mountingOption.empty())
-                options.mountingOption = typed;
+            if (isMountingField(o.field) && o.field != Field::Height && !options.mountingField)
+                options.mountingField = o.field;
             if (!setField(options.scene, o.field, value)) return invalidValue(typed, value, fieldExpectation(o.field));
             return {};
         case Action::SetFormat:
@@ -142,11 +169,16 @@ public:
 
 } // namespace
 
+std::string giveWith(Field field) {
+    const char shortName = optionFor(field).shortName;
+    return shortName != 0 ? std::string{'-', shortName} + " or " + longOption(field) : longOption(field);
+}
+
+std::string longOption(Field field) { return "--" + optionFor(field).longName; }
+
 std::string optionOf(const Options& options, Field field) {
     if (const std::string& typed = options.typed[static_cast<size_t>(field)]; !typed.empty()) return typed;
-    std::string option = "--" + std::string(fieldName(field));
-    std::replace(option.begin(), option.end(), '_', '-');
-    return option;
+    return longOption(field);
 }
 
 ParsedArguments parseArguments(std::span<const char* const> args) {
@@ -209,24 +241,10 @@ ParsedArguments parseArguments(std::span<const char* const> args) {
             return fail(invalidValue(solveOption, o.scene.solveName, solveExpectation(Scene{})));
         return {std::move(o), {}};
     }
-    // One scene: it needs its distance, and its level must be one of its standard.
-    if (!o.scene.distance && solve)
-        return fail("option " + shown(solveOption) + " needs the distance to solve at: give it with -d or --distance");
-    if (!o.scene.distance) return fail("no distance: give it with -d or --distance");
-    const auto& size = o.given[static_cast<size_t>(FieldGroup::Size)];
-    if (o.scene.sizeKind == SizeKind::Level && !resolveLevel(o.scene))
-        return fail(invalidValue(size->option, o.scene.levelName, levelExpectation(o.scene)));
-    if (const std::string problem = levelWithLensProblem(o.scene); !problem.empty())
-        return fail("options " + shown(size->option) + " and "
-                    + shown(o.given[static_cast<size_t>(FieldGroup::Lens)]->option)
-                    + " cannot be used together: " + problem);
-    if (solve && !resolveSolveLevel(o.scene))
-        return fail(invalidValue(solveOption, o.scene.solveName, solveExpectation(o.scene)));
-    if (!o.scene.cameraHeight && !o.mountingOption.empty())
-        return fail("option " + shown(o.mountingOption) + " needs --height, the camera's height above the ground");
-    if (const std::string problem = mountingDistanceProblem(o.scene); !problem.empty())
-        return fail("option " + shown("--height") + ": " + problem
-                    + "; give the distance on the ground with --ground-distance");
+    // One scene: the options name what is at fault.
+    const SceneSource source{"option", [&o](Field field) { return shown(optionOf(o, field)); }, giveWith,
+                             o.mountingField};
+    if (std::string problem = checkScene(o.scene, source).problem; !problem.empty()) return fail(std::move(problem));
     return {std::move(o), {}};
 }
 

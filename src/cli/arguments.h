@@ -25,8 +25,9 @@ struct Options {
     // Each field's option as last typed ("-d", "--distance"); empty where
     // none was given.
     std::array<std::string, kFieldCount> typed;
-    // The first option about the mounting other than its height, as typed.
-    std::string mountingOption;
+    // The first field about the mounting other than its height that an
+    // option gave.
+    std::optional<Field> mountingField;
     std::optional<Format> format;
     std::string report; // --report: the PDF of design sheets to write
     bool batch = false;
@@ -41,6 +42,11 @@ struct ParsedArguments {
 
 // The option that gave the field, as typed; its long option where none did.
 std::string optionOf(const Options& options, Field field);
+
+// The options that give a field: "-d or --distance", "--height".
+std::string giveWith(Field field);
+// A field's long option: "--ground-distance".
+std::string longOption(Field field);
 
 // The arguments after the program's name. The options keep views into them.
 ParsedArguments parseArguments(std::span<const char* const> args);

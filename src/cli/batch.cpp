@@ -62,7 +62,7 @@ public:
     Batch(CsvReader& in, const Options& options, OutputStream& out, OutputStream& err)
         : in_(in), options_(options), format_(options.format.value_or(Format::Csv)), out_(out), err_(err),
           parts_(std::max(1u, std::thread::hardware_concurrency())),
-          mounting_(options.scene.cameraHeight || !options.mountingOption.empty()),
+          mounting_(options.scene.cameraHeight || options.mountingField.has_value()),
           solve_(!options.scene.solveName.empty()) {}
 
     int run() {
@@ -226,14 +226,13 @@ private:
         }
         Scene scene = options_.scene;
         bool bad = false;
-        std::string_view mountingCell;                        // the first cell about the mounting other than its height
+        std::optional<Field> mountingField;                   // the first cell about the mounting other than its height
         std::array<std::string, kFieldGroupCount> groupCells; // the fields of each group the row gives
         for (std::size_t c = 0; c < record.cellCount; ++c) {
             const std::string_view cell = trimBlanks(block.cell(record, c));
             if (cell.empty()) continue;
             const Field field = columns_[c];
-            if (isMountingField(field) && field != Field::Height && mountingCell.empty())
-                mountingCell = fieldName(field);
+            if (isMountingField(field) && field != Field::Height && !mountingField) mountingField = field;
             if (const auto group = fieldGroup(field)) {
                 std::string& cells = groupCells[static_cast<size_t>(*group)];
                 cells += (cells.empty() ? "" : ", ") + std::string(fieldName(field));
@@ -251,41 +250,15 @@ private:
                             groupCells[static_cast<size_t>(g)] + ": give only one of " + groupFieldList(FieldGroup(g)));
                 bad = true;
             }
-        if (!bad && !scene.distance) {
-            lineMessage(done.messages, record.line, "distance: missing, and no --distance given");
-            bad = true;
-        }
-        if (!bad && !mountingCell.empty() && !scene.cameraHeight) {
-            lineMessage(done.messages, record.line,
-                        std::string(mountingCell) + ": needs the camera's height: no height, and no --height given");
-            bad = true;
-        }
-        if (const std::string problem = mountingDistanceProblem(scene); !bad && !problem.empty()) {
-            lineMessage(done.messages, record.line,
-                        "height: " + problem + "; give the distance on the ground with ground_distance");
-            bad = true;
-        }
-        if (const std::string problem = levelWithLensProblem(scene); !bad && !problem.empty()) {
-            lineMessage(done.messages, record.line, "level: " + problem);
-            bad = true;
-        }
-        int level = -1;
-        if (!bad && scene.sizeKind == SizeKind::Level) {
-            if (const auto found = resolveLevel(scene)) {
-                level = *found;
-            } else {
-                lineMessage(done.messages, record.line,
-                            "level: invalid value " + shown(scene.levelName) + ": expected " + levelExpectation(scene));
-                bad = true;
-            }
-        }
-        int solveLevel = -1;
-        if (!bad && !scene.solveName.empty()) {
-            if (const auto found = resolveSolveLevel(scene)) {
-                solveLevel = *found;
-            } else {
-                lineMessage(done.messages, record.line,
-                            "solve: invalid value " + shown(scene.solveName) + ": expected " + solveExpectation(scene));
+        SceneCheck check;
+        if (!bad) {
+            const SceneSource source{
+                "column", [](Field field) { return shown(fieldName(field)); },
+                [](Field field) { return "a " + std::string(fieldName(field)) + " cell or " + longOption(field); },
+                mountingField};
+            check = checkScene(scene, source);
+            if (!check.problem.empty()) {
+                lineMessage(done.messages, record.line, check.problem);
                 bad = true;
             }
         }
@@ -294,13 +267,13 @@ private:
             return;
         }
         try {
-            computeScene(scene, level, results);
+            computeScene(scene, check.level, results);
         } catch (const RuntimeError& e) {
             reject(e.what());
             return;
         }
         std::optional<FieldProblem> fault = mountingFault(scene, results);
-        if (!fault && solveLevel >= 0) fault = solveScene(scene, solveLevel, results);
+        if (!fault && check.solveLevel >= 0) fault = solveScene(scene, check.solveLevel, results);
         if (fault) {
             reject(std::string(fieldName(fault->field)) + ": " + fault->problem);
             return;

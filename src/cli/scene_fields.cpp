@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "scene_fields.h"
 
+#include "enum_table.h"
+#include "messages.h"
+
 #include "core/calc/ascii_text.h"
 #include "core/calc/controls.h"
 #include "core/calc/lens_calculation.h"
@@ -17,30 +20,34 @@ namespace vistrane::cli {
 namespace {
 
 struct FieldText {
+    Field field;
     std::string_view name;
     std::string_view expectation;
 };
 
 constexpr std::array<FieldText, kFieldCount> kFields = {{
-    {"sensor", ", a sensor height from 0.1 to 100 (mm) or WIDTHxHEIGHT in mm: 5.57x3.13"}, // after the formats
-    {"target", "man, car, building or a target height from 0.001 to 36.4 (metres)"},
-    {"distance", "a distance from 0.1 to 100000 metres: 40, 40m or 131ft"},
-    {"zoom", "a zoom value from 0.01 to 100000 (900 fills the screen height)"},
-    {"share", "a share of the screen height from 0.01 to 10000 (percent)"},
-    {"level", "the name of a level of detail"},
-    {"resolution", "WIDTHxHEIGHT, each from 1 to 20000 pixels: 1920x1080"},
-    {"standard", "iec2025 or en2014"},
-    {"units", "metric or imperial"},
-    {"pixel_pitch", "a pixel pitch from 0.1 to 100 (micrometres)"},
-    {"focal_length", "a focal length from 0.1 to 2999 (mm), or a varifocal range: 2.8-12"},
-    {"hfov", "a horizontal angle of view from 1 to 179 (degrees)"},
-    {"height", "a camera height from 0 to 1000 metres: 4, 4m or 13ft"},
-    {"target_height", "a height of the point of interest from 0 to 1000 metres: 1.6, 1.6m or 5.2ft"},
-    {"point", "face (1.6 m high), plate (a number plate, 0.5 m) or other (0 m)"},
-    {"tilt", "auto, or degrees below horizontal from -89 to 89"},
-    {"ground_distance", "a distance on the ground from 0 to 100000 metres: 5, 5m or 16ft"},
-    {"solve", "the name of a level of detail"},
+    {Field::Sensor, "sensor",
+     ", a sensor height from 0.1 to 100 (mm) or WIDTHxHEIGHT in mm: 5.57x3.13"}, // after the formats
+    {Field::Target, "target", "man, car, building or a target height from 0.001 to 36.4 (metres)"},
+    {Field::Distance, "distance", "a distance from 0.1 to 100000 metres: 40, 40m or 131ft"},
+    {Field::Zoom, "zoom", "a zoom value from 0.01 to 100000 (900 fills the screen height)"},
+    {Field::Share, "share", "a share of the screen height from 0.01 to 10000 (percent)"},
+    {Field::Level, "level", "the name of a level of detail"},
+    {Field::Resolution, "resolution", "WIDTHxHEIGHT, each from 1 to 20000 pixels: 1920x1080"},
+    {Field::Standard, "standard", "iec2025 or en2014"},
+    {Field::Units, "units", "metric or imperial"},
+    {Field::PixelPitch, "pixel_pitch", "a pixel pitch from 0.1 to 100 (micrometres)"},
+    {Field::FocalLength, "focal_length", "a focal length from 0.1 to 2999 (mm), or a varifocal range: 2.8-12"},
+    {Field::Hfov, "hfov", "a horizontal angle of view from 1 to 179 (degrees)"},
+    {Field::Height, "height", "a camera height from 0 to 1000 metres: 4, 4m or 13ft"},
+    {Field::TargetHeight, "target_height",
+     "a height of the point of interest from 0 to 1000 metres: 1.6, 1.6m or 5.2ft"},
+    {Field::Point, "point", "face (1.6 m high), plate (a number plate, 0.5 m) or other (0 m)"},
+    {Field::Tilt, "tilt", "auto, or degrees below horizontal from -89 to 89"},
+    {Field::GroundDistance, "ground_distance", "a distance on the ground from 0 to 100000 metres: 5, 5m or 16ft"},
+    {Field::Solve, "solve", "the name of a level of detail"},
 }};
+static_assert(coversInOrder(kFields, &FieldText::field), "one row per field, in the fields' order");
 
 constexpr ValueRange kAnyNumber{0.0, std::numeric_limits<double>::max()};
 
@@ -396,6 +403,47 @@ std::optional<int> resolveSolveLevel(Scene& s) {
 }
 
 std::string solveExpectation(const Scene& s) { return expectedLevel(s, standardFixed(s)); }
+
+SceneCheck checkScene(Scene& s, const SceneSource& source) {
+    SceneCheck check;
+    const std::string kind(source.kind);
+    const auto fail = [&](std::string problem) {
+        check.problem = std::move(problem);
+        return check;
+    };
+    const auto invalid = [&](Field field, std::string_view value, const std::string& expected) {
+        return fail("invalid value " + shown(value) + " for " + kind + " " + source.name(field) + ": expected "
+                    + expected);
+    };
+    const bool solve = !s.solveName.empty();
+    if (!s.distance) {
+        const std::string give = "give it with " + source.whereToGive(Field::Distance);
+        return fail(solve ? kind + " " + source.name(Field::Solve) + " needs the distance to solve at: " + give
+                          : "no distance: " + give);
+    }
+    if (source.mountingField && !s.cameraHeight)
+        return fail(kind + " " + source.name(*source.mountingField) + " needs the camera's height: give it with "
+                    + source.whereToGive(Field::Height));
+    if (const std::string problem = mountingDistanceProblem(s); !problem.empty())
+        return fail(kind + " " + source.name(Field::Height) + ": " + problem + "; give the distance on the ground with "
+                    + source.whereToGive(Field::GroundDistance));
+    if (s.sizeKind == SizeKind::Level) {
+        const std::optional<int> level = resolveLevel(s);
+        if (!level) return invalid(Field::Level, s.levelName, levelExpectation(s));
+        check.level = *level;
+    }
+    if (const std::string problem = levelWithLensProblem(s); !problem.empty()) {
+        const Field lens = s.lens.kind == LensKind::Angle ? Field::Hfov : Field::FocalLength;
+        return fail(kind + "s " + source.name(Field::Level) + " and " + source.name(lens)
+                    + " cannot be used together: " + problem);
+    }
+    if (solve) {
+        const std::optional<int> level = resolveSolveLevel(s);
+        if (!level) return invalid(Field::Solve, s.solveName, solveExpectation(s));
+        check.solveLevel = *level;
+    }
+    return check;
+}
 
 bool isAnyLevel(std::string_view name) {
     for (const DensityStandardRow& row : kDensityStandards)

@@ -9,6 +9,7 @@
 #include "core/calc/pixel_density.h"
 #include "core/calc/values.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,7 +82,7 @@ enum class Field {
     GroundDistance,
     Solve,
 };
-inline constexpr int kFieldCount = 18;
+inline constexpr int kFieldCount = static_cast<int>(Field::Solve) + 1; // the last field
 // The fields that place the camera on its wall: all but the height are
 // meaningless without it.
 bool isMountingField(Field field);
@@ -92,7 +93,7 @@ enum class FieldGroup {
     Sensor, // sensor and pixel_pitch
     Lens,   // focal_length and hfov
 };
-inline constexpr int kFieldGroupCount = 3;
+inline constexpr int kFieldGroupCount = static_cast<int>(FieldGroup::Lens) + 1; // the last group
 
 // "sensor", "target" ...: the batch column and the long option.
 std::string_view fieldName(Field field);
@@ -113,6 +114,34 @@ std::optional<MountingPlace> placeOf(const Scene& scene);
 // shorter than the height between the camera and the point, for a message
 // that goes on to say how to give the distance on the ground.
 std::string mountingDistanceProblem(const Scene& scene);
+// How a scene's fields were given, for the messages about the scene as a
+// whole: the command line names its options as typed, a batch row its
+// columns.
+struct SceneSource {
+    std::string_view kind; // "option" or "column"
+    // A field as given, in quotes: "'-l'", "'level'".
+    std::function<std::string(Field)> name;
+    // Where a missing field may be given: "-d or --distance".
+    std::function<std::string(Field)> whereToGive;
+    // The first field about the mounting other than its height that was
+    // given: it needs the height.
+    std::optional<Field> mountingField;
+};
+
+struct SceneCheck {
+    std::string problem; // empty when the scene can be worked out
+    int level = -1;      // the scene's level in its standard, with SizeKind::Level
+    int solveLevel = -1; // the level to solve for, with a solve name
+};
+
+// The rules a scene as a whole must keep, once each field is read: a
+// distance; a height for the mounting's other fields; a line of sight no
+// shorter than the height between the camera and the point; a level of the
+// scene's standard; no lens of its own with a level; a level to solve for.
+// Resolves the levels' names, which may choose the standard. The first
+// rule broken is the problem, in the same words for every source.
+SceneCheck checkScene(Scene& scene, const SceneSource& source);
+
 // "sensor, target, ..., units".
 std::string fieldList();
 // The sensor formats without their inch marks: "1/4, 1/3, ... or 1" (with

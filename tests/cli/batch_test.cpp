@@ -31,7 +31,7 @@ TEST(Batch, ColumnsInAnyOrderAndEmptyCellsTakeTheCommandLine) {
                                                                 "40,,\n"
                                                                 "25,car,90\n"
                                                                 ",building,\n");
-    EXPECT_EQ(r.err, "vistrane-calc: line 4: distance: missing, and no --distance given\n"
+    EXPECT_EQ(r.err, "vistrane-calc: line 4: no distance: give it with a distance cell or --distance\n"
                      "vistrane-calc: 1 of 3 rows rejected\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(rowStarts(r.out), (std::vector<std::string>{"4.8,1440,40,450", "4.8,1280,25,90"}));
@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "40,1/2.8,,2.8-12,,\n",
                 {"vistrane-calc: line 2: sensor, pixel_pitch: give only one of sensor and pixel_pitch",
                  "vistrane-calc: line 3: focal_length, hfov: give only one of focal_length and hfov",
-                 "vistrane-calc: line 4: level: a level's zoom is found with the main window's lens: give no "
+                 "vistrane-calc: line 4: columns 'level' and 'focal_length' cannot be used together: a level's zoom is "
+                 "found with the main window's lens: give no "
                  "focal_length and hfov with it",
                  "vistrane-calc: 3 of 4 rows rejected"},
                 {"3.1323743,1440,40,900"}},
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "40,Identify,en2014\n"
                 "40,Identify,iec2025\n"
                 "40,identify,\n",
-                {"vistrane-calc: line 3: level: invalid value 'Identify': expected a level of IEC 62676-4:2025: "
+                {"vistrane-calc: line 3: invalid value 'Identify' for column 'level': expected a level of IEC "
+                 "62676-4:2025: "
                  "Overview, Outline, Discern, Perceive, Characterise, Validate and Scrutinise",
                  "vistrane-calc: 1 of 3 rows rejected"},
                 {"3.6,1440,40,272.3671", "3.6,1440,40,272.3671"}},

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"tilt_straight_down", {"-d", "40", "--height", "4", "--tilt", "90"}, "", "--tilt", 2},
         BadCase{"height_negative", {"-d", "40", "--height", "-1"}, "", "--height", 2},
         BadCase{"line_of_sight_too_short", {"-d", "2", "--height", "4"}, "", "is shorter than the 2.4 m between", 2},
-        BadCase{"batch_row_too_short", {"-b", "-d", "2"}, "height\n4\n1.6\n", "line 2: height: the distance", 1}),
+        BadCase{
+            "batch_row_too_short", {"-b", "-d", "2"}, "height\n4\n1.6\n", "line 2: column 'height': the distance", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

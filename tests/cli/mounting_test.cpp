@@ -199,10 +199,11 @@ TEST(MountingBatch, RowsWithAndWithoutAHeight) {
                                                           "40,,,20,\n"
                                                           "2,4,,,\n"
                                                           "10,\"x\x1b\",,,\n");
-    EXPECT_EQ(r.err, "vistrane-calc: line 5: tilt: needs the camera's height: no height, and no --height given\n"
-                     "vistrane-calc: line 6: height: the distance 2 m, taken as the line of sight, is shorter than "
-                     "the 2.4 m between the camera's height and the point's; give the distance on the ground with "
-                     "ground_distance\n"
+    EXPECT_EQ(r.err, "vistrane-calc: line 5: column 'tilt' needs the camera's height: give it with a height cell or "
+                     "--height\n"
+                     "vistrane-calc: line 6: column 'height': the distance 2 m, taken as the line of sight, is shorter "
+                     "than the 2.4 m between the camera's height and the point's; give the distance on the ground "
+                     "with a ground_distance cell or --ground-distance\n"
                      "vistrane-calc: line 7: height: invalid value 'x\\x1b': expected a camera height from 0 to 1000 "
                      "metres: 4, 4m or 13ft\n"
                      "vistrane-calc: 3 of 6 rows rejected\n");
@@ -274,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "to 100000 metres: 5, 5m or 16ft"},
         BadMountings{"tilt_without_height",
                      {"-d", "40", "--tilt", "20"},
-                     "option '--tilt' needs --height, the camera's height above the ground"},
+                     "option '--tilt' needs the camera's height: give it with --height"},
         // 3280.01 / 3.28 = 1000.003 m: past the limit to the seven digits a length is written with.
         BadMountings{"height_past_the_limit_in_feet",
                      {"-d", "40", "--height", "3280.01ft"},

@@ -298,7 +298,8 @@ TEST(SolveBatch, BadRowsAreNamedAndLeftOut) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(lines(r.out).size(), 2u);
     EXPECT_EQ(r.err,
-              "vistrane-calc: line 2: solve: invalid value 'sharp': expected a level of detail: Overview, Outline, "
+              "vistrane-calc: line 2: invalid value 'sharp' for column 'solve': expected a level of detail: Overview, "
+              "Outline, "
               "Discern, Perceive, Characterise, Validate and Scrutinise (iec2025); or Monitor, Detect, Observe, "
               "Recognise, Identify and Inspect (en2014)\n"
               "vistrane-calc: line 3: solve: no lens up to 2999 mm gives Validate at 3000 m on this camera: it needs "
