@@ -344,17 +344,19 @@ Levels in px/m:
         text += line + "\n";
     }
     text += R"(
-Results: the texts of the window (focal length; vertical and horizontal angle
-in degrees; field height and width; distance; the man's share of the screen),
-or "Out of Range" alone from 3000 mm up. Then the camera: the picture takes
+Results: under "Main window" the texts of the window (focal length; vertical
+and horizontal angle in degrees; field height and width; distance; the man's
+share of the screen), or "Out of Range" alone from 3000 mm up. Then under
+"Camera" the camera: the picture takes
 its own shape on the sensor (a format is its diagonal), its lens is the
 window's focal length unless one is given, and it gives the field at the
 target, the density across and up (a level is met only where both meet it),
 the target's share of the picture, and the lens that frames the target as the
 window does; the highest level met, and for each level the focal length that
 gives it at this distance and the greatest distance at which the lens in use
-still gives it. Numbers are written with a decimal point; machine values carry
-seven significant digits, as the inputs do.
+still gives it. Numbers are written with a decimal point; the JSON and CSV
+numbers carry seven significant digits, as the inputs do, the same in both,
+never with an exponent and without trailing zeros (100000, 826.0902).
 
 JSON: one object per scene, on one line, with "inputs", "lens" (the texts,
 null where none is shown), "values" (the numbers behind them), "camera",

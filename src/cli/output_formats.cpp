@@ -2,12 +2,16 @@
 #include "output_formats.h"
 
 #include "csv.h"
+#include "enum_table.h"
+#include "machine_number.h"
 
 #include "core/calc/camera_texts.h"
 #include "core/calc/lens_calculation.h"
 #include "core/calc/mounting_figures.h"
 #include "core/calc/result_texts.h"
+#include "core/texts/density_texts.h"
 #include "core/texts/mounting_texts.h"
+#include "core/texts/sheet_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -23,22 +27,11 @@ namespace {
 
 constexpr std::string_view kSeparator = ".";
 
-// The shortest text that reads back as the same value. Figures carry the
-// precision of the inputs, seven significant digits: each is written as the
-// single nearest to it, so 674.99998994 is 675. A zero is 0 whatever its
-// sign: a tilt typed as -0, or a negative figure too small for a single, is
-// no different from 0 to a reader.
-template <typename T>
-void appendNumber(std::string& out, T value) {
-    std::array<char, 32> buf;
-    std::to_chars_result r;
-    if constexpr (std::is_floating_point_v<T>) {
-        const float single = static_cast<float>(value);
-        r = std::to_chars(buf.data(), buf.data() + buf.size(), single == 0.0f ? 0.0f : single);
-    } else {
-        r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    }
-    out.append(buf.data(), r.ptr);
+// Machine numbers: the same text in JSON and CSV (machine_number.h).
+void appendNumber(std::string& out, double value) { appendMachineNumber(out, value); }
+void appendNumber(std::string& out, int value) {
+    std::array<char, 16> buf;
+    out.append(buf.data(), std::to_chars(buf.data(), buf.data() + buf.size(), value).ptr);
 }
 
 void appendInt(std::string& out, int value) { appendNumber(out, value); }
@@ -108,10 +101,8 @@ public:
     }
     void text(const std::string* s) { s ? text(std::string_view(*s)) : none(); }
     void flag(bool value) { out_ += value ? "true" : "false"; }
-    template <typename T>
-    void number(T value) {
-        appendNumber(out_, value);
-    }
+    void number(int value) { appendNumber(out_, value); }
+    void number(double value) { appendNumber(out_, value); }
     template <typename T>
     void number(const std::optional<T>& value) {
         value ? number(*value) : none();
@@ -132,11 +123,24 @@ private:
 // The JSON object a column belongs to.
 enum class Section { Inputs, Lens, Values, Camera, Tele, Density, Mounting, Solve };
 
-std::string_view sectionName(Section section) {
-    constexpr std::array<std::string_view, 8> kNames = {"inputs", "lens",    "values",   "camera",
-                                                        "tele",   "density", "mounting", "solve"};
-    return kNames[static_cast<size_t>(section)];
-}
+struct SectionName {
+    Section section;
+    std::string_view name;
+};
+constexpr std::array<SectionName, 8> kSectionNames = {{
+    {Section::Inputs, "inputs"},
+    {Section::Lens, "lens"},
+    {Section::Values, "values"},
+    {Section::Camera, "camera"},
+    {Section::Tele, "tele"},
+    {Section::Density, "density"},
+    {Section::Mounting, "mounting"},
+    {Section::Solve, "solve"},
+}};
+static_assert(coversInOrder(kSectionNames, &SectionName::section) && kSectionNames.back().section == Section::Solve,
+              "one name per section, in order");
+
+std::string_view sectionName(Section section) { return kSectionNames[static_cast<size_t>(section)].name; }
 
 // A writer of one end of the lens's range (0: the lens in use, or a
 // varifocal lens's wide end; 1: its tele end), as a column's writer: the
@@ -224,11 +228,21 @@ constexpr auto solved(Write write) {
     };
 }
 
-std::string_view fitKey(LensFit fit) {
-    constexpr std::array<std::string_view, 5> kKeys = {"within", "wide_end", "beyond_tele", "in_use_meets",
-                                                       "in_use_short"};
-    return kKeys[static_cast<size_t>(fit)];
-}
+struct FitKey {
+    LensFit fit;
+    std::string_view key;
+};
+constexpr std::array<FitKey, 5> kFitKeys = {{
+    {LensFit::Within, "within"},
+    {LensFit::WideEnd, "wide_end"},
+    {LensFit::BeyondTele, "beyond_tele"},
+    {LensFit::InUseMeets, "in_use_meets"},
+    {LensFit::InUseShort, "in_use_short"},
+}};
+static_assert(coversInOrder(kFitKeys, &FitKey::fit) && kFitKeys.back().fit == LensFit::InUseShort,
+              "one key per fit, in order");
+
+std::string_view fitKey(LensFit fit) { return kFitKeys[static_cast<size_t>(fit)].key; }
 
 // Whether the camera's own lens can be set to meet the level.
 bool lensMeets(LensFit fit) { return fit == LensFit::Within || fit == LensFit::WideEnd || fit == LensFit::InUseMeets; }
@@ -297,9 +311,9 @@ constexpr std::tuple kColumns = {
     Column{Section::Camera, "sensor", "camera_sensor",
            [](auto& c, const SceneResults& r) {
                c.ownText([&](std::string& out) {
-                   out += decimalText(r.camera.sensor.width);
+                   appendNumber(out, double{r.camera.sensor.width});
                    out += 'x';
-                   out += decimalText(r.camera.sensor.height);
+                   appendNumber(out, double{r.camera.sensor.height});
                });
            }},
     Column{Section::Camera, "lens", "lens", [](auto& c, const SceneResults& r) { c.text(lensKey(r.camera.lens)); }},
@@ -543,17 +557,84 @@ constexpr std::tuple kZoneColumns = {
                 }},
 };
 
-// The parts of a CSV row, in their order: each but the scene's only where
-// the run has it.
-enum class Part { Scene, Mounting, Solve };
+// The stretches of a CSV row, in their order: each but the scene's only
+// where the run has it.
+enum class Stretch { Scene, Mounting, Solve };
 
-Part partOf(Section section) {
-    return section == Section::Mounting ? Part::Mounting : section == Section::Solve ? Part::Solve : Part::Scene;
+Stretch stretchOf(Section section) {
+    return section == Section::Mounting ? Stretch::Mounting
+           : section == Section::Solve  ? Stretch::Solve
+                                        : Stretch::Scene;
+}
+
+// The CSV columns in their order, for the header and for every row alike:
+// `visit(name, write)` for each, where name(out) appends the column's name
+// and write(cell, results) its value (nothing past the standard's last
+// level).
+template <class Visit>
+void forEachCsvColumn(bool mounting, bool solve, Visit visit) {
+    const auto columns = [&](Stretch stretch) {
+        forEach(kColumns, [&](const auto& column) {
+            if (column.csv.empty() || stretchOf(column.section) != stretch) return;
+            visit([&](std::string& out) { out += column.csv; },
+                  [&](auto& cell, const SceneResults& r) { column.write(cell, r); });
+        });
+    };
+    const auto levels = [&](const auto& levelColumns) {
+        for (size_t i = 0; i < kMaxDensityLevels; ++i)
+            forEach(levelColumns, [&](const auto& column) {
+                if (!column.csvSuffix) return;
+                visit(
+                    [&](std::string& out) {
+                        out += "level_";
+                        appendNumber(out, static_cast<int>(i + 1));
+                        out += *column.csvSuffix;
+                    },
+                    [&](auto& cell, const SceneResults& r) {
+                        if (i < size_t(r.camera.levelCount)) column.write(cell, r, i);
+                    });
+            });
+    };
+    columns(Stretch::Scene);
+    levels(kLevelColumns);
+    if (mounting) {
+        columns(Stretch::Mounting);
+        levels(kZoneColumns);
+    }
+    if (solve) columns(Stretch::Solve);
 }
 
 template <class Columns, class F>
 void forEach(const Columns& columns, F f) {
     std::apply([&](const auto&... column) { (f(column), ...); }, columns);
+}
+
+// The members of one JSON object: the section's columns.
+void appendJsonMembers(std::string& out, Cell<Format::Json>& cell, const SceneResults& r, Section section) {
+    forEach(kColumns, [&](const auto& column) {
+        if (column.section != section || column.json.empty()) return;
+        key(out, column.json);
+        column.write(cell, r);
+    });
+}
+
+// An array of one object for each level of the scene's standard, its
+// members the level columns.
+template <class LevelColumns>
+void appendJsonLevels(std::string& out, Cell<Format::Json>& cell, const SceneResults& r, const LevelColumns& columns,
+                      std::string_view name = "levels") {
+    key(out, name);
+    out += '[';
+    for (size_t i = 0; i < size_t(r.camera.levelCount); ++i) {
+        if (i > 0) out += ',';
+        out += '{';
+        forEach(columns, [&](const auto& column) {
+            key(out, column.json);
+            column.write(cell, r, i);
+        });
+        out += '}';
+    }
+    out += ']';
 }
 
 // The mounting's figures as the Pixel Density window lists them, the warning
@@ -671,6 +752,10 @@ void appendSolveText(std::string& out, const SceneResults& r) {
 } // namespace
 
 void appendText(std::string& out, const SceneResults& r) {
+    // Two blocks under the headings the window and the sheet give them: the
+    // main window's lens calculation, then the camera's figures.
+    out += sheetText(Language::English, SheetText::MainResults);
+    out += '\n';
     const bool in = !r.results.outOfRange;
     if (!in) {
         appendLine(out, "Focal length", kOutOfRangeText);
@@ -686,6 +771,9 @@ void appendText(std::string& out, const SceneResults& r) {
     }
 
     // The camera: with a varifocal lens each figure at both ends, "wide / tele".
+    out += '\n';
+    out += densityText(Language::English, DensityText::CameraGroup);
+    out += '\n';
     const CameraResults& c = r.camera;
     const CameraTexts t = formatCamera(c, units(r));
     const auto ends = [&](auto text) {
@@ -765,50 +853,25 @@ void appendJson(std::string& out, const SceneResults& r, bool mounting, bool sol
     forEach(kColumns, [&](const auto& column) {
         if (column.json.empty() || column.section == Section::Mounting || column.section == Section::Solve) return;
         if (column.section != open) {
-            if (open) out += "},";
-            out += '"';
-            out += sectionName(column.section);
-            out += "\":{";
+            if (open) out += '}';
+            key(out, sectionName(column.section));
+            out += '{';
             open = column.section;
         }
         key(out, column.json);
         column.write(cell, r);
     });
-    key(out, "levels");
-    out += '[';
-    for (size_t i = 0; i < size_t(r.camera.levelCount); ++i) {
-        if (out.back() != '[') out += ',';
-        out += '{';
-        forEach(kLevelColumns, [&](const auto& column) {
-            key(out, column.json);
-            column.write(cell, r, i);
-        });
-        out += '}';
-    }
-    out += "]}";
+    appendJsonLevels(out, cell, r, kLevelColumns);
+    out += '}';
     if (mounting) {
         key(out, sectionName(Section::Mounting));
         if (!mountingOf(r)) {
             out += "null";
         } else {
             out += '{';
-            forEach(kColumns, [&](const auto& column) {
-                if (column.section != Section::Mounting) return;
-                key(out, column.json);
-                column.write(cell, r);
-            });
-            key(out, "zones");
-            out += '[';
-            for (size_t i = 0; i < size_t(r.camera.levelCount); ++i) {
-                if (out.back() != '[') out += ',';
-                out += '{';
-                forEach(kZoneColumns, [&](const auto& column) {
-                    key(out, column.json);
-                    column.write(cell, r, i);
-                });
-                out += '}';
-            }
-            out += "]}";
+            appendJsonMembers(out, cell, r, Section::Mounting);
+            appendJsonLevels(out, cell, r, kZoneColumns, "zones");
+            out += '}';
         }
     }
     if (solve) {
@@ -817,11 +880,7 @@ void appendJson(std::string& out, const SceneResults& r, bool mounting, bool sol
             out += "null";
         } else {
             out += '{';
-            forEach(kColumns, [&](const auto& column) {
-                if (column.section != Section::Solve) return;
-                key(out, column.json);
-                column.write(cell, r);
-            });
+            appendJsonMembers(out, cell, r, Section::Solve);
             out += '}';
         }
     }
@@ -830,56 +889,22 @@ void appendJson(std::string& out, const SceneResults& r, bool mounting, bool sol
 
 void appendCsvHeader(std::string& out, bool mounting, bool solve) {
     bool first = true;
-    const auto columns = [&](Part part) {
-        forEach(kColumns, [&](const auto& column) {
-            if (column.csv.empty() || partOf(column.section) != part) return;
-            if (!first) out += ',';
-            out += column.csv;
-            first = false;
-        });
-    };
-    const auto levels = [&](const auto& levelColumns) {
-        for (int i = 1; i <= kMaxDensityLevels; ++i)
-            forEach(levelColumns, [&](const auto& column) {
-                if (column.csvSuffix) out.append(",level_").append(std::to_string(i)).append(*column.csvSuffix);
-            });
-    };
-    columns(Part::Scene);
-    levels(kLevelColumns);
-    if (mounting) {
-        columns(Part::Mounting);
-        levels(kZoneColumns);
-    }
-    if (solve) columns(Part::Solve);
+    forEachCsvColumn(mounting, solve, [&](const auto& name, const auto&) {
+        if (!first) out += ',';
+        name(out);
+        first = false;
+    });
     out += '\n';
 }
 
 void appendCsvRow(std::string& out, const SceneResults& r, bool mounting, bool solve) {
     Cell<Format::Csv> cell(out);
     bool first = true;
-    const auto columns = [&](Part part) {
-        forEach(kColumns, [&](const auto& column) {
-            if (column.csv.empty() || partOf(column.section) != part) return;
-            if (!first) out += ',';
-            column.write(cell, r);
-            first = false;
-        });
-    };
-    const auto levels = [&](const auto& levelColumns) {
-        for (size_t i = 0; i < kMaxDensityLevels; ++i)
-            forEach(levelColumns, [&](const auto& column) {
-                if (!column.csvSuffix) return;
-                out += ',';
-                if (i < size_t(r.camera.levelCount)) column.write(cell, r, i);
-            });
-    };
-    columns(Part::Scene);
-    levels(kLevelColumns);
-    if (mounting) {
-        columns(Part::Mounting);
-        levels(kZoneColumns);
-    }
-    if (solve) columns(Part::Solve);
+    forEachCsvColumn(mounting, solve, [&](const auto&, const auto& write) {
+        if (!first) out += ',';
+        write(cell, r);
+        first = false;
+    });
     out += '\n';
 }
 
@@ -907,7 +932,7 @@ std::string levelColumnsText(const LevelColumns& columns) {
 std::string csvColumnsText() {
     std::string text;
     forEach(kColumns, [&](const auto& column) {
-        if (!column.csv.empty() && partOf(column.section) == Part::Scene) text.append(column.csv).append(", ");
+        if (!column.csv.empty() && stretchOf(column.section) == Stretch::Scene) text.append(column.csv).append(", ");
     });
     return text + "then " + levelColumnsText(kLevelColumns) + " (empty past the standard's last level).";
 }

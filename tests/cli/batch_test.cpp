@@ -45,9 +45,9 @@ TEST(Batch, EveryColumn) {
     EXPECT_EQ(r.err, "");
     const auto out = lines(r.out);
     ASSERT_EQ(out.size(), 3u);
-    EXPECT_TRUE(out[1].starts_with("3.6,1440,40,424.26364,1000x1000,en2014,imperial,false,42mm,")) << out[1];
+    EXPECT_TRUE(out[1].starts_with("3.6,1440,40,424.2636,1000x1000,en2014,imperial,false,42mm,")) << out[1];
     EXPECT_NE(out[1].find(",Identify,Monitor,"), std::string::npos) << out[1];
-    EXPECT_TRUE(out[2].starts_with("6.4,1280,39.939026,450,1920x1080,iec2025,metric,false,")) << out[2];
+    EXPECT_TRUE(out[2].starts_with("6.4,1280,39.93903,450,1920x1080,iec2025,metric,false,")) << out[2];
     // Scrutinise's lens: 1500 x 39.939 m x 6.4 / 1080 mm = 355.01 mm, so 356
     // (355 mm gives 1499.96 px/m).
     EXPECT_TRUE(out[2].ends_with(",Scrutinise,356mm,10.1M,")) << out[2];
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "found with the main window's lens: give no "
                  "focal_length and hfov with it",
                  "vistrane-calc: 3 of 4 rows rejected"},
-                {"3.1323743,1440,40,900"}},
+                {"3.132374,1440,40,900"}},
         BadRows{"level_of_the_row_standard",
                 "distance,level,standard\n"
                 "40,Identify,en2014\n"
@@ -275,8 +275,8 @@ TEST(Batch, EmptyInputGivesNoOutput) {
 TEST(Batch, TextBlocksApart) {
     const testing::Run r = run({"-b", "-f", "text"}, "distance\n40\n1000\n");
     const std::string out = r.out;
-    EXPECT_TRUE(out.starts_with("Focal length:      90mm\n"));
-    EXPECT_NE(out.find("22.0M\n\nFocal length:      2250mm\n"), std::string::npos) << out;
+    EXPECT_TRUE(out.starts_with("Main window\nFocal length:      90mm\n"));
+    EXPECT_NE(out.find("22.0M\n\nMain window\nFocal length:      2250mm\n"), std::string::npos) << out;
 }
 
 // Blocks of rows are worked on in parallel: across several blocks, results

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"worked_example",
                  {"-d", "40", "--height", "4", "--ground-distance", "5"},
                  {R"("mounting":{"camera_height_m":4,"point":"face","point_height_m":1.6,"distance_taken":"ground",)",
-                  R"("line_of_sight_m":5.5461698,)", R"("angle_down_deg":25.641006,)", R"("steep_face":true,)",
+                  R"("line_of_sight_m":5.54617,)", R"("angle_down_deg":25.64101,)", R"("steep_face":true,)",
                   R"("ground_distance_for_15_m":8.956922,"camera_height_for_15_m":2.939746,)"}},
         // A square picture 30 degrees across is 30 degrees high: tilted 20
         // degrees down from 4 m, it leaves 5.71 m unseen and meets the
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         // is the camera's, and its zone is the level met.
         JsonCase{"line_of_sight",
                  {"-d", "40", "--height", "6", "--target-height", "1.6"},
-                 {R"("distance_taken":"line",)", R"("tilt_deg":6.3153157,)", R"("point_density_px_m":826.0902,)",
+                 {R"("distance_taken":"line",)", R"("tilt_deg":6.315316,)", R"("point_density_px_m":826.0902,)",
                   R"({"name":"Validate","in_view":true,"start_m":)"}},
         JsonCase{"plate_in_feet",
                  {"-d", "60ft", "-t", "car", "--height", "13ft", "-u", "imperial"},
@@ -103,10 +103,10 @@ TEST(Mounting, CsvAndBatchRowsCarryTheZones) {
     ASSERT_EQ(out.size(), 5u);
     EXPECT_NE(out[0].find(",level_7_greatest_distance_tele,camera_height_m,"), std::string::npos);
     EXPECT_TRUE(out[0].ends_with(",level_7_zone_start_m,level_7_zone_end_m"));
-    EXPECT_NE(out[1].find(",4,face,1.6,ground,5.55M,5.5461698,5,25.641006,true,25.641006,true,"), std::string::npos)
+    EXPECT_NE(out[1].find(",4,face,1.6,ground,5.55M,5.54617,5,25.64101,true,25.64101,true,"), std::string::npos)
         << out[1];
     EXPECT_NE(out[1].find(",true,8.956922,2.939746,"), std::string::npos) << out[1];
-    EXPECT_NE(out[2].find(",4,face,1.6,ground,5.55M,5.5461698,5,25.641006,"), std::string::npos) << out[2];
+    EXPECT_NE(out[2].find(",4,face,1.6,ground,5.55M,5.54617,5,25.64101,"), std::string::npos) << out[2];
     EXPECT_NE(out[2].find(",20,false,"), std::string::npos) << out[2];
     // A row without a height: every mounting cell empty, 26 figures and 7 zones.
     EXPECT_TRUE(out[3].ends_with(std::string(26 + 2 * 7, ','))) << out[3];

@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "hard to identify. Place the camera at least 8.96M away on the ground, or at most 2.93M high."},
                  {{"distance_taken", "ground"},
                   {"line_of_sight", "5.55M"},
-                  {"line_of_sight_m", "5.5461698"},
-                  {"angle_down_deg", "25.641006"},
+                  {"line_of_sight_m", "5.54617"},
+                  {"angle_down_deg", "25.64101"},
                   {"steep_face", "true"},
                   {"ground_distance_for_15_m", "8.956922"},
                   {"camera_height_for_15_m", "2.939746"},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"upper_edge", "45.7M"},
                   {"upper_edge_m", "45.72021"},
                   {"tilt_automatic", "false"},
-                  {"level_5_zone_start_m", "3.4275553"},
+                  {"level_5_zone_start_m", "3.427555"},
                   {"level_5_zone_end_m", "7.06961"},
                   {"level_1_zone_start_m", ""}}},
         Mounting{"blind_zone_in_feet",
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"-d", "10", "--height", "1", "--target-height", "3"},
                  {"Point of interest:            Face, 3.00M high", "Angle down to the point:      -11.5\u00B0",
                   "Upper edge meets the ground:  no ground in view"},
-                 {{"angle_down_deg", "-11.536959"}, {"steep_face", "false"}}},
+                 {{"angle_down_deg", "-11.53696"}, {"steep_face", "false"}}},
         Mounting{"camera_on_the_ground",
                  {"-d", "10", "--height", "0", "--point", "other"},
                  {"Point of interest:            Point of interest, 0.00M high",
@@ -210,7 +210,7 @@ TEST(MountingBatch, RowsWithAndWithoutAHeight) {
     EXPECT_EQ(r.status, 1);
     const auto rows = csvRows(r.out);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].at("line_of_sight_m"), "5.5461698");
+    EXPECT_EQ(rows[0].at("line_of_sight_m"), "5.54617");
     EXPECT_EQ(rows[1].at("line_of_sight_m"), "");
     EXPECT_EQ(rows[1].at("level_7_zone_end_m"), "");
     EXPECT_EQ(rows[2].at("point_height_m"), "0.5");
@@ -408,8 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"-d", "40", "--height", "4", "--ground-distance", "328000ft", "-f", "csv"},
                  "",
                  "ground_distance_m",
-                 "1e+05"},
-        FeetCase{"distance", {"-d", "328000ft", "-z", "10", "--height", "4", "-f", "csv"}, "", "distance_m", "1e+05"},
+                 "100000"},
+        FeetCase{"distance", {"-d", "328000ft", "-z", "10", "--height", "4", "-f", "csv"}, "", "distance_m", "100000"},
         FeetCase{"distance_at_its_least", {"-d", "0.328ft", "-f", "csv"}, "", "distance_m", "0.1"},
         FeetCase{"height_column", {"-b", "-d", "40"}, "height,ground_distance\n3280ft,30\n", "camera_height_m", "1000"},
         FeetCase{"target_height_column",
@@ -421,8 +421,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"-b", "-d", "40"},
                  "height,ground_distance\n4,328000ft\n",
                  "ground_distance_m",
-                 "1e+05"},
-        FeetCase{"distance_column", {"-b", "-z", "10"}, "distance,height\n328000ft,4\n", "distance_m", "1e+05"}),
+                 "100000"},
+        FeetCase{"distance_column", {"-b", "-z", "10"}, "distance,height\n328000ft,4\n", "distance_m", "100000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A tilt typed as -0 is 0 in every machine output, as in the text.

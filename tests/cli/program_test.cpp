@@ -206,7 +206,7 @@ TEST_P(FullFile, KeepsOnlyWholeRows) {
     // It ends where a row ends: the next one begins right after it.
     const std::string next = whole.out.substr(cut.size(), 40);
     if (std::string(r.format) == "text")
-        EXPECT_TRUE(next.starts_with("\nFocal length:")) << next;
+        EXPECT_TRUE(next.starts_with("\nMain window\nFocal length:")) << next;
     else if (std::string(r.format) == "json")
         EXPECT_TRUE(cut.ends_with("}\n") && next.starts_with("{\"inputs\":")) << next;
     else

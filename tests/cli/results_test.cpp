@@ -34,13 +34,16 @@ SceneResults compute(std::vector<const char*> args) {
 // level x 40 m x 2.7237 um, is rounded up (Validate: 54.47 -> 55 mm; 54 mm
 // gives 495.7 px/m), each greatest distance, 90 mm / (level x 2.7237 um),
 // down (66.09 -> 66.0 m).
-constexpr const char* kExampleText = R"(Focal length:      90mm
+constexpr const char* kExampleText = R"(Main window
+Focal length:      90mm
 Vertical angle:    2.3
 Horizontal angle:  3.0
 Field height:      1.6M
 Field width:       2.1M
 Distance:          40.0M
 Share of screen:   100%
+
+Camera
 Camera sensor:     5.23mm x 2.94mm, pixels 2.72µm x 2.72µm
 Lens in use:       90mm (the main window's)
 Camera field:      2.32M x 1.31M
@@ -68,18 +71,18 @@ constexpr const char* kExampleJson =
     R"("standard":"iec2025","units":"metric","extended_range":false},"lens":{"out_of_range":false,)"
     R"("focal_length":"90mm","vertical_angle":"2.3","horizontal_angle":"3.0","field_height":"1.6M",)"
     R"("field_width":"2.1M","distance":"40.0M","percent":"100%"},"values":{"focal_length_mm":90,)"
-    R"("vertical_angle_deg":2.2912285,"horizontal_angle_deg":3.0473342,"field_height_m":1.6,)"
-    R"("field_width_m":2.128,"percent":100},"camera":{"sensor":"5.229453x2.9415674","lens":"main",)"
+    R"("vertical_angle_deg":2.291229,"horizontal_angle_deg":3.047334,"field_height_m":1.6,)"
+    R"("field_width_m":2.128,"percent":100},"camera":{"sensor":"5.229453x2.941567","lens":"main",)"
     R"("framing_focal_length":"74mm","framing_focal_length_mm":74,"focal_length":"90mm",)"
-    R"("focal_length_mm":90,"field_width":"2.32M","field_height":"1.31M","field_width_m":2.3242013,)"
-    R"("field_height_m":1.3073633,"density_h":"826.1 px/m","density_h_px_m":826.0902,)"
-    R"("density_v":"826.1 px/m","density_v_px_m":826.0902,"target_share_percent":122.38373},)"
+    R"("focal_length_mm":90,"field_width":"2.32M","field_height":"1.31M","field_width_m":2.324201,)"
+    R"("field_height_m":1.307363,"density_h":"826.1 px/m","density_h_px_m":826.0902,)"
+    R"("density_v":"826.1 px/m","density_v_px_m":826.0902,"target_share_percent":122.3837},)"
     R"("tele":{"focal_length":null,"focal_length_mm":null,"field_width_m":null,"field_height_m":null,)"
     R"("density_h_px_m":null,"density_v_px_m":null,"target_share_percent":null,"level_met":null},)"
     R"("density":{"standard":"IEC 62676-4:2025","density":"826.1 px/m","px_per_m":826.0902,)"
     R"("level_met":"Validate","levels":[{"name":"Overview","density":"20.0 px/m","px_per_m":20,"met":true,)"
     R"("met_tele":null,"focal_length":"2.2mm","focal_length_mm":2.2,"greatest_distance":"1652.1M",)"
-    R"("greatest_distance_m":1652.1804,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
+    R"("greatest_distance_m":1652.18,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Outline","density":"40.0 px/m","px_per_m":40,"met":true,"met_tele":null,)"
     R"("focal_length":"4.4mm","focal_length_mm":4.4,"greatest_distance":"826.0M",)"
     R"("greatest_distance_m":826.0902,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
@@ -88,16 +91,16 @@ constexpr const char* kExampleJson =
     R"("greatest_distance_m":413.0451,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Perceive","density":"125.0 px/m","px_per_m":125,"met":true,"met_tele":null,)"
     R"("focal_length":"14mm","focal_length_mm":14,"greatest_distance":"264.3M",)"
-    R"("greatest_distance_m":264.34885,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
+    R"("greatest_distance_m":264.3488,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Characterise","density":"250.0 px/m","px_per_m":250,"met":true,"met_tele":null,)"
     R"("focal_length":"28mm","focal_length_mm":28,"greatest_distance":"132.1M",)"
-    R"("greatest_distance_m":132.17442,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
+    R"("greatest_distance_m":132.1744,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Validate","density":"500.0 px/m","px_per_m":500,"met":true,"met_tele":null,)"
     R"("focal_length":"55mm","focal_length_mm":55,"greatest_distance":"66.0M",)"
     R"("greatest_distance_m":66.08721,"greatest_distance_tele":null,"greatest_distance_tele_m":null},)"
     R"({"name":"Scrutinise","density":"1500.0 px/m","px_per_m":1500,"met":false,"met_tele":null,)"
     R"("focal_length":"164mm","focal_length_mm":164,"greatest_distance":"22.0M",)"
-    R"("greatest_distance_m":22.029072,"greatest_distance_tele":null,"greatest_distance_tele_m":null}]}})"
+    R"("greatest_distance_m":22.02907,"greatest_distance_tele":null,"greatest_distance_tele_m":null}]}})"
     "\n";
 
 constexpr const char* kCsvHeader =
@@ -120,8 +123,8 @@ constexpr const char* kCsvHeader =
 const std::string kExampleCsv =
     std::string(kCsvHeader)
     + "3.6,1440,40,900,1920x1080,iec2025,metric,false,90mm,2.3,3.0,1.6M,2.1M,40.0M,100%,90,"
-      "5.229453x2.9415674,main,74mm,74,90mm,90,2.3242013,1.3073633,826.1 px/m,826.0902,826.1 px/m,826.0902,"
-      "122.38373,,,,,,,,,826.1 px/m,826.0902,Validate,Overview,2.2mm,1652.1M,,Outline,4.4mm,826.0M,,"
+      "5.229453x2.941567,main,74mm,74,90mm,90,2.324201,1.307363,826.1 px/m,826.0902,826.1 px/m,826.0902,"
+      "122.3837,,,,,,,,,826.1 px/m,826.0902,Validate,Overview,2.2mm,1652.1M,,Outline,4.4mm,826.0M,,"
       "Discern,8.8mm,413.0M,,Perceive,14mm,264.3M,,Characterise,28mm,132.1M,,Validate,55mm,66.0M,,"
       "Scrutinise,164mm,22.0M,"
       "\n";
@@ -150,8 +153,10 @@ INSTANTIATE_TEST_SUITE_P(Table, OutputFormat,
 TEST(OutputFormat, OutOfRangeShowsOnlyThatLabel) {
     // 1000 m / 1.6 m x 4.8 mm: 3000 mm once stored as a single.
     const testing::Run text = run({"-d", "1000", "-s", "1/2"});
-    EXPECT_EQ(testing::lines(text.out)[0], "Focal length:      Out of Range");
-    EXPECT_EQ(testing::lines(text.out)[2], "Lens in use:       Out of Range (the main window's)");
+    EXPECT_EQ(testing::lines(text.out)[1], "Focal length:      Out of Range");
+    EXPECT_EQ(testing::lines(text.out)[2], "");
+    EXPECT_EQ(testing::lines(text.out)[3], "Camera");
+    EXPECT_EQ(testing::lines(text.out)[5], "Lens in use:       Out of Range (the main window's)");
     const testing::Run json = run({"-d", "1000", "-s", "1/2", "-f", "json"});
     EXPECT_NE(json.out.find(R"("lens":{"out_of_range":true,"focal_length":"Out of Range","vertical_angle":null,)"
                             R"("horizontal_angle":null,"field_height":null,"field_width":null,"distance":null,)"
@@ -161,7 +166,7 @@ TEST(OutputFormat, OutOfRangeShowsOnlyThatLabel) {
         << json.out;
     const testing::Run csv = run({"-d", "1000", "-s", "1/2", "-f", "csv"});
     EXPECT_TRUE(testing::lines(csv.out)[1].starts_with(
-        "4.8,1440,1000,900,1920x1080,iec2025,metric,true,Out of Range,,,,,,,3000,6.9726043x3.9220898,main,2451mm,"
+        "4.8,1440,1000,900,1920x1080,iec2025,metric,true,Out of Range,,,,,,,3000,6.972604x3.92209,main,2451mm,"
         "2451,Out of Range,3000,"))
         << csv.out;
 }
