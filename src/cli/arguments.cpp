@@ -294,6 +294,7 @@ Scene:
                            (EN 62676-4:2014/2015, DORI)
   -u, --units UNITS        metric (the default) or imperial (feet, px/ft)
   -x, --extended-range     distances in whole metres, as with Extended Range
+                           (the mounting's and the solve's keep their steps)
 Mounting (a camera on a wall over flat ground; lengths in metres, 4 or 4m, or
 feet, 13ft):
       --height HEIGHT      the camera's height above the ground, 0 to 1000 m:
