@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,11 @@ std::vector<std::string> linesOf(std::string_view text) {
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
+}
+
+// A folder of this run's own: other runs may be testing at the same time.
+fs::path scratch(const std::string& name) {
+    return fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
 }
 
 bool isElision(std::string_view line) { return line == "..." || line == "\u2026"; }
@@ -114,6 +120,7 @@ Ran runShell(const Example& e, const fs::path& folder) {
 void check(const Example& e, int expectedStatus, const fs::path& folder) {
     SCOPED_TRACE(e.where + ": " + e.command);
     const Ran r = runShell(e, folder);
+    fs::remove_all(folder);
     if (expectedStatus >= 0) EXPECT_EQ(r.status, expectedStatus) << r.outputs[1];
     for (const std::string& shown : e.shown) {
         bool found = false;
@@ -163,7 +170,7 @@ TEST_P(HelpPage, ExamplesPrintWhatThePageShows) {
         EXPECT_FALSE(e.shown.empty()) << e.command;
         // A batch with a bad row ends with 1; every other example with 0.
         check(e, e.command.find("--batch") != std::string::npos ? 1 : 0,
-              fs::path(::testing::TempDir()) / ("calc-help-" + std::string(GetParam())));
+              scratch("calc-help-" + std::string(GetParam())));
     }
 }
 
@@ -230,7 +237,7 @@ TEST(ManPage, ExamplesPrintWhatThePageShows) {
         // vistrane-calc; its own tests run it.
         if (e.command.find("--report") != std::string::npos) continue;
         if (e.command.find("< scenes.csv") != std::string::npos) e.input = "distance\n40\n";
-        check(e, 0, fs::path(::testing::TempDir()) / "calc-man");
+        check(e, 0, scratch("calc-man"));
     }
 }
 
