@@ -250,23 +250,27 @@ std::optional<QRectF> Labels::place(const std::vector<QRectF>& candidates, doubl
             return box;
         }
     if (candidates.empty() || reach <= 0) return std::nullopt;
-    // The nearest free box around the first wish, in steps of a quarter of
-    // its height.
+    // The nearest free box around the first wish, ring by ring in steps of
+    // a quarter of its height, the nearest of each ring first.
     const QRectF first = candidates.front();
     const double step = std::max(first.height() / 4, 1.0);
     const int steps = static_cast<int>(reach / step);
-    std::vector<QPoint> offsets;
-    for (int dx = -steps; dx <= steps; ++dx)
-        for (int dy = -steps; dy <= steps; ++dy)
-            offsets.emplace_back(dx, dy);
-    std::stable_sort(offsets.begin(), offsets.end(), [](const QPoint& a, const QPoint& b) {
-        return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
-    });
-    for (const QPoint& o : offsets) {
-        const QRectF box = first.translated(o.x() * step, o.y() * step);
-        if (free(box)) {
-            take(box);
-            return box;
+    std::vector<QPoint> ring;
+    for (int k = 1; k <= steps; ++k) {
+        ring.clear();
+        for (int i = -k; i <= k; ++i)
+            ring.insert(ring.end(), {QPoint(i, -k), QPoint(i, k)});
+        for (int i = -k + 1; i <= k - 1; ++i)
+            ring.insert(ring.end(), {QPoint(-k, i), QPoint(k, i)});
+        std::sort(ring.begin(), ring.end(), [](const QPoint& a, const QPoint& b) {
+            return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+        });
+        for (const QPoint& o : ring) {
+            const QRectF box = first.translated(o.x() * step, o.y() * step);
+            if (free(box)) {
+                take(box);
+                return box;
+            }
         }
     }
     return std::nullopt;

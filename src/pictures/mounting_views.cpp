@@ -329,14 +329,14 @@ void SidePainter::pointAndSight() {
     paintPointMarker(p, point, r.point, line, colour);
     labels.take(sight);
     labels.take(QRectF(point.x() - line * 0.5, point.y() - line * 0.5, line, line));
-    label(t.pointLabel, parts::around(point, sizeOf(t.pointLabel), line * 0.6), style.foreground, line * 5);
+    label(t.pointLabel, parts::around(point, sizeOf(t.pointLabel), line * 0.6), style.foreground, line * 8);
     QString angle = format.angle(r.angleDown);
     if (r.steepFace) angle += QStringLiteral(" > ") + format.angle(kSteepFaceDegrees);
     QFont bold = style.font;
     bold.setBold(r.steepFace);
     const QSizeF size(QFontMetricsF(bold, p.device()).horizontalAdvance(angle) + 1, line);
     p.setFont(bold);
-    label(angle, along(camera, point, size, line * 0.3), colour, line * 5);
+    label(angle, along(camera, point, size, line * 0.3), colour, std::max(area.width(), area.height()));
     p.setFont(style.font);
     paintCamera(p, camera, r.tilt, line, style.foreground);
 }
@@ -583,11 +583,14 @@ void MountingViews::paintSideView(QPainter& painter, const QRectF& area, double 
     painter.save();
     SidePainter v(painter, *this, area, pixelsPerMetre);
     if (begin(v, texts_.sideView, texts_.sideFigures, true)) {
+        // The rows under the ground first, where their labels must go; the
+        // labels over the ground then find room above them.
         v.scene();
+        v.blindZone();
+        v.labels.take(QRectF(QPointF(v.m.x(0) - v.line * 0.35, v.m.f.origin.y()), area.bottomRight()));
         v.edges();
         v.pointAndSight();
         v.cameraHeight();
-        v.blindZone();
     }
     painter.restore();
 }
@@ -596,6 +599,8 @@ void MountingViews::paintPlanView(QPainter& painter, const QRectF& area, double 
     painter.save();
     PlanPainter v(painter, *this, area, pixelsPerMetre);
     if (begin(v, texts_.planView, texts_.planFigures, false)) {
+        v.scale(v.m, v.drawing.bottom() + 2);
+        v.labels.take(QRectF(QPointF(area.left(), v.drawing.bottom()), area.bottomRight()));
         painter.save();
         painter.setClipRect(v.drawing.adjusted(-v.line, 0, 0, 0), Qt::IntersectClip);
         if (results_.atPointHeight) {
@@ -606,7 +611,6 @@ void MountingViews::paintPlanView(QPainter& painter, const QRectF& area, double 
         v.centreLine();
         painter.restore();
         if (results_.atPointHeight && results_.atPointHeight->near < v.m.f.extent) v.farEnd();
-        v.scale(v.m, v.drawing.bottom() + 2);
     }
     painter.restore();
 }

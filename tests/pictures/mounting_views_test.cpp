@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/calc/mounting_figures.h"
 #include "pdf_check.h"
 #include "pictures/mounting_view_texts.h"
 #include "pictures/mounting_views.h"
@@ -308,9 +309,24 @@ void MountingViewsTest::everyLabelHasRoom() {
     QCOMPARE(r.status, MountingStatus::Ok);
     QStringList faults;
     for (int l = 0; l < kLanguageCount; ++l)
-        for (const QSizeF size : {QSizeF(420, 560), QSizeF(560, 520), QSizeF(760, 640), QSizeF(1100, 700)})
-            for (const QString& fault : testing::layoutFaults(viewTexts(r, Language(l), metric, size), size))
-                faults << QStringLiteral("%1 at %2x%3: ").arg(l).arg(size.width()).arg(size.height()) + fault;
+        for (const QSizeF size : {QSizeF(420, 560), QSizeF(560, 520), QSizeF(760, 640), QSizeF(1100, 700)}) {
+            const QString where = QStringLiteral("%1 at %2x%3: ").arg(l).arg(size.width()).arg(size.height());
+            const auto painted = viewTexts(r, Language(l), metric, size);
+            for (const QString& fault : testing::layoutFaults(painted, size))
+                faults << where + fault;
+            // Nothing left out for want of room: the point's label, the
+            // angle it is seen at, and every level's name in the legend.
+            const auto texts = pictures::mountingViewTexts(Language(l), r, metric, QStringLiteral("."));
+            QStringList wanted{texts.pointLabel, texts.noLevelMet};
+            for (int i = 0; i < r.levelCount; ++i)
+                wanted << texts.levelNames[std::size_t(i)];
+            for (const QString& text : wanted)
+                if (std::none_of(painted.begin(), painted.end(), [&](const auto& t) { return t.text == text; }))
+                    faults << where + QStringLiteral("left out: ") + text;
+            const QString angle = QString::fromStdString(mountingAngle(r.angleDown, "."));
+            if (std::none_of(painted.begin(), painted.end(), [&](const auto& t) { return t.text.startsWith(angle); }))
+                faults << where + QStringLiteral("left out: ") + angle;
+        }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 8).join('\n')));
 }
 
