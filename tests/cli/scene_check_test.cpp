@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The rules a scene keeps as a whole, the same for the command line and
 // for a batch row: the first one broken is named, in the source's words.
+#include "run_command.h"
+
 #include "cli/scene_fields.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,50 @@ TEST(SceneRules, FindTheLevels) {
     EXPECT_EQ(check.solveLevel, 5); // ... Inspect
     EXPECT_EQ(scene.standard, DensityStandard::En2014);
 }
+
+struct BothWays {
+    const char* name;
+    std::vector<const char*> args;
+    const char* rows;  // for -b
+    const char* words; // in both messages
+};
+
+void PrintTo(const BothWays& b, std::ostream* os) { *os << b.name; }
+
+class SameWords : public ::testing::TestWithParam<BothWays> {};
+
+// The command line and a batch row break a rule in the same words: only
+// how the field is named differs, an option or a column.
+TEST_P(SameWords, FromTheCommandLineAndABatchRow) {
+    const BothWays& b = GetParam();
+    const testing::Run line = testing::run(b.args);
+    const testing::Run batch = testing::run({"-b"}, b.rows);
+    EXPECT_EQ(line.status, 2);
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(line.err.find(b.words), std::string::npos) << line.err;
+    EXPECT_NE(batch.err.find(b.words), std::string::npos) << batch.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SameWords,
+    ::testing::Values(BothWays{"tilt_without_height",
+                               {"-d", "40", "--tilt", "20"},
+                               "distance,tilt\n40,20\n",
+                               "' needs the camera's height: give it with "},
+                      BothWays{"line_of_sight_too_short",
+                               {"-d", "2", "--height", "4"},
+                               "distance,height\n2,4\n",
+                               "': the distance 2 m, taken as the line of sight, is shorter than the 2.4 m between the "
+                               "camera's height and the point's; give the distance on the ground with "},
+                      BothWays{"level_with_an_angle",
+                               {"-d", "40", "--level", "validate", "--hfov", "30"},
+                               "distance,level,hfov\n40,validate,30\n",
+                               "' cannot be used together: a level's zoom is found with the main window's lens"},
+                      BothWays{"solve_for_no_level",
+                               {"-d", "40", "--solve", "sharp"},
+                               "distance,solve\n40,sharp\n",
+                               "invalid value 'sharp' for "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vistrane::cli
