@@ -15,10 +15,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -239,6 +241,39 @@ TEST(ManPage, ExamplesPrintWhatThePageShows) {
         if (e.command.find("< scenes.csv") != std::string::npos) e.input = "distance\n40\n";
         check(e, 0, scratch("calc-man"));
     }
+}
+
+// "--distance", "--ground-distance" ...: the long options a text names.
+std::set<std::string> longOptions(std::string_view text) {
+    std::set<std::string> names;
+    for (std::size_t at = text.find("--"); at != std::string_view::npos; at = text.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '-'))
+            ++end;
+        if (end > at + 2 && (at == 0 || text[at - 1] != '-')) names.emplace(text.substr(at, end - at));
+    }
+    return names;
+}
+
+// The pages name the options the program takes, and the man page every one.
+TEST(Options, ThePagesNameThoseOfTheProgram) {
+    Example help{"vistrane-calc --help", {}, {}, "--help"};
+    const Ran r = runShell(help, scratch("calc-options"));
+    fs::remove_all(scratch("calc-options"));
+    ASSERT_EQ(r.status, 0);
+    const std::set<std::string> taken = longOptions(r.outputs[0]);
+    ASSERT_GE(taken.size(), 20u);
+    std::string man = readFile(fs::path(VISTRANE_SOURCE_DIR) / "docs/man/vistrane-calc.1");
+    man = roffText(man);
+    for (const std::string& option : taken)
+        EXPECT_NE(man.find(option), std::string::npos) << option << " is not in the man page";
+    std::vector<std::pair<std::string, std::string>> pages = {{"vistrane-calc.1", man}};
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt"})
+        pages.emplace_back(std::string(language) + "/calc.htm",
+                           readFile(fs::path(VISTRANE_SOURCE_DIR) / "help" / language / "calc.htm"));
+    for (const auto& [page, text] : pages)
+        for (const std::string& option : longOptions(text))
+            EXPECT_TRUE(taken.contains(option)) << page << " names " << option << ", which the program does not take";
 }
 
 // The comparison itself: a page that drifts by one figure, or shows lines
