@@ -9,9 +9,15 @@
 //   sheet_layout_survey [faults shown, 30 by default]
 //   sheet_layout_survey detail CAMERA LANGUAGE [PNG]   one sheet's faults,
 //   placed, and the sheet as a picture at twice the page's points
+//   sheet_layout_survey views CAMERA LANGUAGE WIDTH HEIGHT PNG   its mounting
+//   drawn as the window draws it, in 12 px Liberation Sans
 #include "print/camera_sheet.h"
 #include "sheet_grid.h"
 #include "text_boxes.h"
+
+#include "core/calc/scene.h"
+#include "pictures/mounting_view_texts.h"
+#include "pictures/mounting_views.h"
 
 #include "core/texts/language.h"
 
@@ -31,6 +37,23 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QSizeF page = pagePoints(QPageSize(QPageSize::A4));
     const std::vector<GridCamera> grid = testing::cameraGrid();
+    if (argc > 6 && qstrcmp(argv[1], "views") == 0) {
+        const GridCamera& g = grid[std::size_t(std::atoi(argv[2])) % grid.size()];
+        const SceneFigures scene = calculateScene(g.camera, g.place);
+        if (!scene.mounting) return 1;
+        const auto texts = pictures::mountingViewTexts(static_cast<Language>(std::atoi(argv[3])), *scene.mounting,
+                                                       g.camera.scene.metric, QStringLiteral("."));
+        pictures::MountingViewStyle style;
+        style.font = QFont(QStringLiteral("Liberation Sans"));
+        style.font.setPixelSize(12);
+        QImage image(std::atoi(argv[4]), std::atoi(argv[5]), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        pictures::MountingViews(*scene.mounting, texts, style, &image).paint(painter, QRectF(image.rect()));
+        painter.end();
+        image.save(QString::fromLocal8Bit(argv[6]));
+        return 0;
+    }
     if (argc > 3 && qstrcmp(argv[1], "detail") == 0) {
         const GridCamera& g = grid[std::size_t(std::atoi(argv[2])) % grid.size()];
         const SheetDrawing sheet =

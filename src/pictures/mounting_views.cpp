@@ -129,10 +129,14 @@ public:
     parts::Labels labels;
 
     QSizeF sizeOf(const QString& text) const { return {fm.horizontalAdvance(text) + 1, line}; }
-    // `text` in the first free box of `candidates`; false where none is.
-    bool label(const QString& text, const std::vector<QRectF>& candidates, const QColor& colour, double reach = 0) {
+    // `text` in the first free box of `candidates`, else the nearest free
+    // within `reach`; on a plate of the background where it lies over a
+    // hatching. False where it finds no room.
+    bool label(const QString& text, const std::vector<QRectF>& candidates, const QColor& colour, double reach = 0,
+               bool plate = false) {
         const auto box = labels.place(candidates, reach);
         if (!box) return false;
+        if (plate) p.fillRect(*box, style.background);
         p.setPen(colour);
         p.drawText(*box, Qt::AlignLeft | Qt::AlignVCenter, text);
         return true;
@@ -152,7 +156,10 @@ double titleHeight(const QFontMetricsF& fm, double width, const QString& name, c
 void ViewPainter::title(const QString& name, const QString& figures) {
     QFont bold = style.font;
     bold.setBold(true);
-    const double rows = titleHeight(fm, area.width(), name, figures) > line * 2 ? 2 : 1;
+    const double height = titleHeight(fm, area.width(), name, figures);
+    const double rows = height > line * 2 ? 2 : 1;
+    // The title's rows are its own: no label of the drawing goes there.
+    labels.take(QRectF(area.left(), area.top(), area.width(), height - line * 0.2));
     const QRectF nameBox(area.left() + kInset, area.top() + line * 0.15,
                          QFontMetricsF(bold, p.device()).horizontalAdvance(name) + 1, line);
     const QSizeF figuresSize = sizeOf(figures);
@@ -161,11 +168,8 @@ void ViewPainter::title(const QString& name, const QString& figures) {
     p.setPen(style.foreground);
     p.setFont(bold);
     p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, name);
-    labels.take(nameBox);
     p.setFont(style.font);
-    if (figures.isEmpty()) return;
-    p.drawText(figuresBox, Qt::AlignLeft | Qt::AlignVCenter, figures);
-    labels.take(figuresBox);
+    if (!figures.isEmpty()) p.drawText(figuresBox, Qt::AlignLeft | Qt::AlignVCenter, figures);
 }
 
 // Ticks every round number of metres or feet, with their figures under
@@ -453,7 +457,7 @@ void PlanPainter::farEnd() {
     const double left = labels.bounds().right() - size.width();
     label(text,
           {QRectF(left, drawing.top(), size.width(), line), QRectF(left, drawing.bottom() - line, size.width(), line)},
-          style.foreground);
+          style.foreground, line * 3, true);
 }
 
 // The centre line, the point on it, the wall and the camera.
@@ -648,33 +652,48 @@ double MountingViews::leastHeight(double width) const {
     return line * 8.5 + under(*this, width).height;
 }
 
-MountingViewsLayout MountingViews::layout(const QRectF& area) const {
+namespace {
+
+// The side view `height` high at the top of `area`, the plan view and the
+// legend under it.
+MountingViewsLayout placed(const QRectF& area, double height, const Under& u, double gap) {
     MountingViewsLayout layout;
-    if (results_.status != MountingStatus::Ok) {
-        layout.side = area;
-        return layout;
-    }
-    const Measures ms = measuresOf(*this);
-    const double gap = ms.line;
-    const Under u = under(*this, area.width());
-    const bool beside = u.beside;
-    const QSizeF legend = u.legend;
-    const double titleOffset = u.titleOffset;
-    const double height =
-        std::max(std::min(sideHeight(area.width()), area.height() - gap * 0.5 - u.height), ms.line * 8);
     layout.side = QRectF(area.left(), area.top(), area.width(), height);
     const QRectF rest(QPointF(area.left(), layout.side.bottom() + gap * 0.5), area.bottomRight());
-    if (beside) {
+    const QSizeF legend = u.legend;
+    if (u.beside) {
         layout.plan = QRectF(rest.left(), rest.top(), rest.width() - legend.width() - gap, rest.height());
-        layout.legend = QRectF(layout.plan.right() + gap, rest.top() + titleOffset, legend.width(), legend.height());
+        layout.legend = QRectF(layout.plan.right() + gap, rest.top() + u.titleOffset, legend.width(), legend.height());
     } else {
         layout.plan =
             QRectF(rest.left(), rest.top(), rest.width(), std::max(rest.height() - legend.height() - gap, 0.0));
         layout.legend = QRectF(rest.left(), rest.bottom() - legend.height(), legend.width(), legend.height());
     }
-    const double side = sideFrame(layout.side).pixelsPerMetre;
-    layout.pixelsPerMetre = layout.plan.isEmpty() ? side : std::min(side, planFrame(layout.plan).pixelsPerMetre);
     return layout;
+}
+
+} // namespace
+
+MountingViewsLayout MountingViews::layout(const QRectF& area) const {
+    if (results_.status != MountingStatus::Ok) return {area, {}, {}, 0};
+    const double line = measuresOf(*this).line;
+    const Under u = under(*this, area.width());
+    const double least = line * 8;
+    double height = std::max(std::min(sideHeight(area.width()), area.height() - line * 0.5 - u.height), least);
+    // At the scale both views share, the side view needs no more than its
+    // heights; the plan view takes what it leaves.
+    for (int round = 0; round < 2; ++round) {
+        MountingViewsLayout layout = placed(area, height, u, line);
+        const ViewFrame side = sideFrame(layout.side);
+        layout.pixelsPerMetre = layout.plan.isEmpty()
+                                    ? side.pixelsPerMetre
+                                    : std::min(side.pixelsPerMetre, planFrame(layout.plan).pixelsPerMetre);
+        const double needed =
+            layout.side.height() - side.height * side.pixelsPerMetre + heightShown(results_) * layout.pixelsPerMetre;
+        if (round == 1 || needed >= height - 1) return layout;
+        height = std::max(needed, least);
+    }
+    return {};
 }
 
 void MountingViews::paint(QPainter& p, const QRectF& area) const {
