@@ -39,9 +39,6 @@ inline QFontMetricsF metrics(const QFont& font, const QPaintDevice* device) {
     return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
 }
 
-// The height of a line of text, the unit every margin is measured in.
-inline double lineHeight(const QFont& font, const QPaintDevice* device) { return metrics(font, device).height(); }
-
 // Where the labels of one drawing go: each where it lies inside the drawing's
 // bounds, clear of every label placed before it and of the marks and lines
 // noted as taken.

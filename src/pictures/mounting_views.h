@@ -80,9 +80,10 @@ struct MountingViewsLayout {
     double pixelsPerMetre = 0; // the scale of both views
 };
 
-// The mounting's drawings of one set of results in one language and style.
-// Every text is measured on the device it is painted on (none: the screen)
-// and placed where it has room of its own.
+// The mounting's drawings of one set of results in one language and style,
+// each a copy of its own. Every text is measured on `device` (none: the
+// screen), which should be the one painted on, and placed where it has
+// room of its own.
 class MountingViews {
 public:
     MountingViews(const MountingResults& results, const MountingViewTexts& texts, const MountingViewStyle& style,
@@ -113,13 +114,14 @@ public:
     const QPaintDevice* device() const { return device_; }
 
 private:
-    const MountingResults& results_;
-    const MountingViewTexts& texts_;
-    const MountingViewStyle& style_;
+    MountingResults results_;
+    MountingViewTexts texts_;
+    MountingViewStyle style_;
     const QPaintDevice* device_;
 };
 
-// The views laid out in `area` and painted, measured on the painter's device.
+// The views laid out in `area` as measured on the screen, and the views
+// painted, measured on the painter's device.
 MountingViewsLayout mountingViewsLayout(const QRectF& area, const MountingResults& results,
                                         const MountingViewTexts& texts, const QFont& font);
 void paintMountingViews(QPainter& painter, const QRectF& area, const MountingResults& results,
