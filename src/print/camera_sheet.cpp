@@ -40,23 +40,17 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 
 SheetBlock viewsBlock(const std::optional<MountingResults>& mounting, const LensInputs& scene, Language language) {
     if (!mounting || mounting->status != MountingStatus::Ok) return {};
-    struct Views {
-        MountingResults results;
-        pictures::MountingViewTexts texts;
-        pictures::MountingViewStyle style;
-    };
-    auto views = std::make_shared<Views>();
-    views->results = *mounting;
-    views->texts = pictures::mountingViewTexts(language, views->results, scene.metric, QStringLiteral("."));
-    views->style.font = drawingFont(7);
-    return {
-        kViewsHeight,
-        [views](QPainter& painter, const QRectF& area) {
-            pictures::MountingViews(views->results, views->texts, views->style, painter.device()).paint(painter, area);
-        },
-        [views](double width) {
-            return pictures::MountingViews(views->results, views->texts, views->style).leastHeight(width);
-        }};
+    pictures::MountingViewStyle style;
+    style.font = drawingFont(7);
+    auto views = std::make_shared<const pictures::MountingViews>(
+        *mounting, pictures::mountingViewTexts(language, *mounting, scene.metric, QStringLiteral(".")), style);
+    return {kViewsHeight,
+            [views](QPainter& painter, const QRectF& area) {
+                // Measured on the page it is painted on.
+                pictures::MountingViews(views->results(), views->texts(), views->style(), painter.device())
+                    .paint(painter, area);
+            },
+            [views](double width) { return views->leastHeight(width); }};
 }
 
 struct Preview {
