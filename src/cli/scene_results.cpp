@@ -123,8 +123,9 @@ std::optional<FieldProblem> mountingFault(const Scene& s, const SceneResults& r)
     }
     // The camera's view: its lens decides it, and the main window's lens
     // frames the target at the distance by the zoom. The picture's shape
-    // gives the other side.
-    const CameraView& view = r.camera.views[0];
+    // gives the other side. A varifocal lens is set to the lens that frames
+    // the target, within its range.
+    const CameraView& view = r.camera.inUse;
     Field field = Field::Distance;
     std::string lens;
     switch (s.lens.kind) {
@@ -138,7 +139,7 @@ std::optional<FieldProblem> mountingFault(const Scene& s, const SceneResults& r)
         break;
     case LensKind::Varifocal:
         field = Field::FocalLength;
-        lens = "the lens at its wide end, " + messageNumber(view.focalLength) + " mm,";
+        lens = "the lens set to " + messageNumber(view.focalLength) + " mm";
         break;
     case LensKind::Angle:
         field = Field::Hfov;

@@ -293,10 +293,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--distance=40", "--height", "4", "-s", "100x1", "--focal-length=0.1"},
                      "option '--focal-length': the 0.1 mm lens gives the 1920x1080 picture a view 179.77081 "
                      "degrees wide; a mounting is worked out for views from 0.001 to 179 degrees"},
-        BadMountings{"view_too_high_at_the_wide_end",
-                     {"-d", "40", "--height", "4", "-s", "100", "--focal-length", "0.1-12"},
-                     "option '--focal-length': the lens at its wide end, 0.1 mm, gives the 1920x1080 picture a "
-                     "view 179.77081 degrees high; a mounting is worked out for views from 0.001 to 179 degrees"},
+        // The man is framed by far more than 0.2 mm: the lens is set to its
+        // tele end, which sees twice the 0.1 mm lens's 0.22919 degrees short
+        // of a half turn.
+        BadMountings{"view_too_high_at_the_setting",
+                     {"-d", "40", "--height", "4", "-s", "100", "--focal-length", "0.1-0.2"},
+                     "option '--focal-length': the lens set to 0.2 mm gives the 1920x1080 picture a "
+                     "view 179.54164 degrees high; a mounting is worked out for views from 0.001 to 179 degrees"},
         // 2 atan(tan 0.5 degrees / 20000) = 0.00005000127 degrees.
         BadMountings{"view_too_narrow_with_the_angle",
                      {"-d", "40", "--height", "4", "--hfov", "1", "-r", "20000x1"},

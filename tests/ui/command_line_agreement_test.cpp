@@ -229,10 +229,11 @@ QStringList commandLineTexts(const cli::SceneResults& r) {
         texts << row;
     const int wide = c.views[0].levelMet;
     const int tele = c.viewCount == 2 ? c.views[1].levelMet : wide;
+    const int set = c.inUse.levelMet; // a varifocal lens's setting: marked as well
     for (int i = 0; i < c.levelCount; ++i) {
         const QString name = q(std::string(c.levels()[size_t(i)].name));
-        texts << (i == wide || i == tele ? QStringLiteral("✓ ") + name : name) << q(t.levelDensity[size_t(i)])
-              << q(t.levelLens[size_t(i)]);
+        texts << (i == wide || i == tele || i == set ? QStringLiteral("✓ ") + name : name)
+              << q(t.levelDensity[size_t(i)]) << q(t.levelLens[size_t(i)]);
         for (int end = 0; end < c.viewCount; ++end)
             texts << q(t.views[size_t(end)].greatestDistance[size_t(i)]);
     }
