@@ -2,7 +2,7 @@
 // One design sheet page: its texts and figures worked out, its drawings
 // made, the page painted into a PDF in memory, as vistrane-calc --report
 // makes each of its pages.
-#include "print/camera_sheet.h"
+#include "sheet/camera_sheet.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -11,7 +11,7 @@
 //   placed, and the sheet as a picture at twice the page's points
 //   sheet_layout_survey views CAMERA LANGUAGE WIDTH HEIGHT PNG   its mounting
 //   drawn as the window draws it, in 12 px Liberation Sans
-#include "print/camera_sheet.h"
+#include "sheet/camera_sheet.h"
 #include "sheet_grid.h"
 #include "text_boxes.h"
 

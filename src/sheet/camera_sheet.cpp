@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "print/camera_sheet.h"
+#include "sheet/camera_sheet.h"
 
 #include "core/texts/preview_texts.h"
 #include "core/texts/sheet_texts.h"

@@ -3,8 +3,8 @@
 // drawings it holds beside them.
 #pragma once
 
-#include "print/design_sheet_files.h"
-#include "print/design_sheet_painter.h"
+#include "sheet/design_sheet_files.h"
+#include "sheet/design_sheet_painter.h"
 
 #include "core/calc/camera.h"
 #include "core/calc/mounting.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Design sheets on their way out: PDF files of one page per sheet, an SVG
-// file of one sheet, and the printer. Each is titled, and the files appear
+// Design sheets on their way out: PDF files of one page per sheet and an
+// SVG file of one sheet. Each is titled, and the files appear
 // only when they are completely written: every write is checked, the first
 // failure ends the document with the system's reason, and nothing but a
 // regular file (or a new name) is ever replaced. Paths are the file
@@ -18,11 +18,8 @@
 #include <memory>
 
 class QPainter;
-class QWidget;
 
 namespace vistrane {
-
-class PrinterDialog;
 
 // Paints a sheet on a page of the given size in points.
 using SheetDrawing = std::function<void(QPainter&, QSizeF page)>;
@@ -53,10 +50,5 @@ private:
 // file, when it was written; otherwise why not, and no file.
 std::optional<settings::FileFailure> writeSheetSvg(const QByteArray& path, const QString& title,
                                                    const QPageSize& pageSize, const SheetDrawing& draw);
-
-// Asks for a printer, then prints the sheet on the printer's page through
-// the opaque print path, as a document with `title`. Cancel and printing
-// errors end it silently. nullptr uses the system's printer dialog.
-void printSheet(const QString& title, const SheetDrawing& draw, QWidget* parent, PrinterDialog* dialog = nullptr);
 
 } // namespace vistrane

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "print/design_sheet_painter.h"
+#include "sheet/design_sheet_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -7,7 +7,7 @@
 // With --parent it ends as soon as that process ends, by whatever signal,
 // and leaves no file behind: a report whose caller is gone is not wanted.
 // When it has written the file it says "pages N" on standard output.
-#include "print/camera_sheet.h"
+#include "sheet/camera_sheet.h"
 
 #include "core/calc/runtime_error.h"
 #include "core/calc/scene_line.h"

@@ -3,8 +3,8 @@
 // cups-pdf, and reads back what the queue wrote. The queue converts the
 // printout to PostScript and back, as a PostScript printer's queue does.
 #include "pdf_check.h"
-#include "print/camera_sheet.h"
-#include "print/design_sheet_files.h"
+#include "print/print_sheet.h"
+#include "sheet/camera_sheet.h"
 #include "window_to_print.h"
 
 #include "core/calc/camera_texts.h"

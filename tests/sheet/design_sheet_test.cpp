@@ -3,8 +3,7 @@
 // locale's paper, with its texts as text and nothing translucent; an SVG
 // with its texts; and no file at all where it cannot be written.
 #include "pdf_check.h"
-#include "print/camera_sheet.h"
-#include "print/print_screen.h"
+#include "sheet/camera_sheet.h"
 
 #include "core/calc/camera_texts.h"
 
@@ -12,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,20 +33,6 @@ CameraInputs manAt40m() {
     return in;
 }
 
-// Chooses printing to a PDF file, as a user would in the dialog.
-class ToFile final : public PrinterDialog {
-public:
-    explicit ToFile(QString path) : path_(std::move(path)) {}
-    bool exec(QPrinter& printer, QWidget*) override {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path_);
-        return true;
-    }
-
-private:
-    QString path_;
-};
-
 QString pdfText(const QString& pdf) {
     return pdfcheck::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
@@ -64,7 +48,6 @@ private slots:
     void pdfPages();
     void pdfIsTextWithNothingTranslucent();
     void svgHoldsTheTexts();
-    void printsTitledWithNothingTranslucent();
     void unwritableLeavesNoFile_data();
     void unwritableLeavesNoFile();
 };
@@ -126,22 +109,6 @@ void DesignSheetTest::svgHoldsTheTexts() {
     for (const std::string& figure : {figures.views[0].horizontalDensity, figures.framingLens})
         QVERIFY2(svg.contains(QStringLiteral(">") + QString::fromStdString(figure) + QStringLiteral("<")),
                  figure.c_str());
-}
-
-// The printout takes the opaque print path: a queue that turns it into
-// PostScript keeps its text as text.
-void DesignSheetTest::printsTitledWithNothingTranslucent() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("printed.pdf");
-    ToFile dialog(path);
-    printSheet(QStringLiteral("Camera design sheet, Man 40.0M"),
-               cameraSheet(manAt40m(), {}, Language::English, QStringLiteral("2026-12-13")), nullptr, &dialog);
-    QCOMPARE(pdfcheck::pageCount(path), 1);
-    QCOMPARE(pdfcheck::title(path), QStringLiteral("Camera design sheet, Man 40.0M"));
-    const QString text = pdfText(path);
-    const CameraTexts figures = formatCamera(calculateCamera(manAt40m()), {});
-    QVERIFY2(text.contains(QString::fromStdString(figures.views[0].horizontalDensity)), qPrintable(text));
-    QCOMPARE(pdfcheck::translucency(path), QStringList());
 }
 
 // What is in the way of a sheet: the failure's errno, and whatever stood at

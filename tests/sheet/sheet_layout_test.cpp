@@ -3,7 +3,7 @@
 // cameras in every language, on A4 and Letter, no text painted on the page
 // overlaps another or is cut by its box or the page's edge, measured from
 // the glyphs as painted.
-#include "print/camera_sheet.h"
+#include "sheet/camera_sheet.h"
 #include "sheet_grid.h"
 #include "text_boxes.h"
 

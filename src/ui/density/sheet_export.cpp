@@ -5,7 +5,8 @@
 #include "core/texts/design_sheet.h"
 #include "core/texts/file_problems.h"
 #include "core/texts/sheet_texts.h"
-#include "print/camera_sheet.h"
+#include "print/print_sheet.h"
+#include "sheet/camera_sheet.h"
 #include "ui/widgets/utf8.h"
 
 #include <QDir>
