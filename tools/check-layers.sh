@@ -7,6 +7,9 @@
 #   src/settings/  the core and its own files; no Qt
 #   src/pictures/, src/print/, src/sheet/, src/help/
 #                  the Qt adapters below the windows: nothing from src/ui/ or src/app/
+#   src/sheet/     the design sheet, drawn with no display: nothing from src/print/
+#                  either (the printer's side of the sheet is in print, which may
+#                  include the sheet)
 # Prints each offending include as file:line and ends with status 1.
 #   tools/check-layers.sh [source directory, src by default]
 set -euo pipefail
@@ -76,6 +79,9 @@ check() {
         target=$(resolve "$file" "$name")
         if [[ $target == "$src/ui/"* || $target == "$src/app/"* ]]; then
           fail "$file:$number" "includes \"$name\": $layer sits below the windows"
+        fi
+        if [[ $layer == sheet && $target == "$src/print/"* ]]; then
+          fail "$file:$number" "includes \"$name\": the sheet sits below the printing"
         fi
         ;;
     esac

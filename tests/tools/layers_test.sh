@@ -17,6 +17,8 @@ tree() {
   echo '#pragma once' > "$work/src/settings/replace_file.h"
   echo '#pragma once' > "$work/src/core/texts/language.h"
   echo '#pragma once' > "$work/src/core/calc/camera.h"
+  echo '#pragma once' > "$work/src/print/print_drawing.h"
+  echo '#pragma once' > "$work/src/sheet/design_sheet_files.h"
   printf '#include "core/calc/camera.h"\n#include <QPainter>\n' > "$work/src/print/sheet.cpp"
   printf '#include "core/calc/camera.h"\n#include <vector>\n' > "$work/src/core/texts/text.cpp"
   printf '#include "settings/replace_file.h"\n' > "$work/src/cli/command.cpp"
@@ -42,6 +44,10 @@ expect fail print/sheet.cpp '#include "ui/widgets/utf8.h"'
 expect fail pictures/view.cpp '#include "ui/widgets/utf8.h"'
 expect fail help/viewer.cpp '#include "ui/widgets/utf8.h"'
 expect fail sheet/main.cpp '#include "ui/widgets/utf8.h"'
+expect fail sheet/main.cpp '#include "print/print_drawing.h"'
+expect fail sheet/camera_sheet.h '#include "print/print_drawing.h"'
+expect pass sheet/main.cpp '#include "sheet/design_sheet_files.h"'
+expect pass print/sheet.cpp '#include "sheet/design_sheet_files.h"'
 expect fail core/calc/lens.cpp '#include <QString>'
 expect fail core/calc/lens.cpp '#include "core/texts/language.h"'
 expect fail cli/command.cpp '#include <QString>'
