@@ -222,10 +222,8 @@ DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string
     // The views and the previews take a varifocal lens at its setting: the
     // titles say which ("9.0mm of 2.8mm–12mm").
     if (twoEnds) {
-        std::string at = d(DensityText::SettingOfRange);
-        const std::string range = ct.views[0].focalLength + "\u2013" + ct.views[1].focalLength;
-        at.replace(at.find("%2"), 2, range);
-        at.replace(at.find("%1"), 2, ct.inUse.focalLength);
+        const std::string at = withValue(d(DensityText::SettingOfRange), ct.inUse.focalLength,
+                                         ct.views[0].focalLength + "\u2013" + ct.views[1].focalLength);
         sheet.viewsTitle += ", " + at;
         sheet.previewsTitle += ", " + at;
     }

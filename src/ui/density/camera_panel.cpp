@@ -4,6 +4,7 @@
 #include "core/texts/density_texts.h"
 #include "settings/density_settings.h"
 #include "ui/handler_boundary.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/utf8.h"
 
 #include <QCheckBox>
@@ -362,11 +363,7 @@ void CameraPanel::applyLanguage(Language l, std::string_view mainFormat) {
 
     // Boxes are named after their labels, without access keys; those that
     // share a label get names of their own.
-    const auto named = [](QLabel* label) {
-        QString name = label->text();
-        name.remove(QLatin1Char('&'));
-        return name.remove(QLatin1Char(':')).trimmed();
-    };
+    const auto named = [](const QLabel* label) { return labelName(label->text()); };
     for (const auto& [label, field] : {std::pair<QLabel*, QWidget*>{sensorLabel_, sensor_},
                                        {pitchLabel_, pitch_},
                                        {resolutionLabel_, resolution_},

@@ -2,6 +2,7 @@
 #include "ui/density/levels_panel.h"
 
 #include "core/texts/density_texts.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/colours.h"
 #include "ui/widgets/utf8.h"
 
@@ -65,9 +66,7 @@ void LevelsPanel::applyLanguage(Language l) {
     language_ = l;
     setTitle(fromUtf8(densityText(l, DensityText::LevelsTable)));
     standardLabel_->setText(fromUtf8(densityText(l, DensityText::Standard)));
-    QString name = standardLabel_->text();
-    name.remove(QLatin1Char('&'));
-    standard_->setAccessibleName(name.remove(QLatin1Char(':')).trimmed());
+    standard_->setAccessibleName(labelName(standardLabel_->text()));
     table_->setAccessibleName(fromUtf8(densityText(l, DensityText::LevelsTable)));
     setHeader(table_->columnCount() == 5);
 }

@@ -6,6 +6,7 @@
 #include "pictures/mounting_view_texts.h"
 #include "ui/density/mounting_drawing.h"
 #include "ui/handler_boundary.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/colours.h"
 #include "ui/widgets/utf8.h"
 
@@ -34,13 +35,6 @@ QDoubleSpinBox* lengthBox(const char* name, ValueRange range) {
     // A typed number counts once it is complete, not digit by digit.
     box->setKeyboardTracking(false);
     return box;
-}
-
-// A label's text as a name: without its colon.
-QString nameOf(const QString& label) {
-    QString name = label;
-    name.remove(QLatin1Char(':'));
-    return name.trimmed();
 }
 
 // What a box shows of a length in metres.
@@ -225,7 +219,7 @@ void MountingPanel::applyLanguage(Language l) {
         {groundDistanceLabel_, MountingText::GroundDistance}, {tiltLabel_, MountingText::Tilt}};
     for (const auto& [label, which] : labels) {
         label->setText(text(which));
-        label->buddy()->setAccessibleName(nameOf(label->text()));
+        label->buddy()->setAccessibleName(labelName(label->text()));
     }
     for (int i = 0; i < point_->count(); ++i)
         point_->setItemText(i, fromUtf8(pointName(l, PointKind(i))));

@@ -4,6 +4,7 @@
 #include "core/texts/density_texts.h"
 #include "core/texts/preview_texts.h"
 #include "ui/handler_boundary.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/pixel_preview.h"
 #include "ui/widgets/utf8.h"
 
@@ -125,11 +126,9 @@ void PreviewPanel::nameSubjects() {
 
 void PreviewPanel::showPreviews() {
     QString camera = fromUtf8(previewText(language_, PreviewText::ThisCamera));
-    if (!figures_.setting.isEmpty()) {
-        QString setTo = fromUtf8(densityText(language_, DensityText::SetTo)).remove(QLatin1Char('&'));
-        setTo.remove(QLatin1Char(':'));
-        camera += QStringLiteral(" (%1 %2)").arg(setTo.trimmed(), figures_.setting);
-    }
+    if (!figures_.setting.isEmpty())
+        camera += QStringLiteral(" (%1 %2)")
+                      .arg(labelName(fromUtf8(densityText(language_, DensityText::SetTo))), figures_.setting);
     cameraCaption_->setText(camera);
     const Subject shown = subject();
     camera_->showSubject(shown, pixelsCovered(shown, figures_.horizontalDensity, figures_.verticalDensity));

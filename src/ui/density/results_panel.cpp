@@ -2,6 +2,7 @@
 #include "ui/density/results_panel.h"
 
 #include "core/texts/density_texts.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/utf8.h"
 
 #include <QGridLayout>
@@ -35,13 +36,6 @@ void setFigure(QLineEdit* box, const QString& text) {
 }
 
 } // namespace
-
-// "Set to", as the column's heading and in the names of its boxes.
-QString ResultsPanel::settingName() const {
-    QString name = fromUtf8(densityText(language_, DensityText::SetTo));
-    name.remove(QLatin1Char('&'));
-    return name.remove(QLatin1Char(':')).trimmed();
-}
 
 ResultsPanel::ResultsPanel() {
     setObjectName(QStringLiteral("Results"));
@@ -88,7 +82,7 @@ void ResultsPanel::applyLanguage(Language l) {
     setAccessibleDescription(toolTip());
     wideHeading_->setText(fromUtf8(densityText(l, DensityText::WideEnd)));
     teleHeading_->setText(fromUtf8(densityText(l, DensityText::TeleEnd)));
-    settingHeading_->setText(settingName());
+    settingHeading_->setText(labelName(fromUtf8(densityText(l, DensityText::SetTo))));
     for (int row = 0; row < kRowCount; ++row)
         labels_[size_t(row)]->setText(fromUtf8(densityText(l, kLabels[row])));
     nameBoxes();
@@ -98,11 +92,9 @@ void ResultsPanel::applyLanguage(Language l) {
 void ResultsPanel::nameBoxes() {
     const QString wide = fromUtf8(densityText(language_, DensityText::WideEnd));
     const QString tele = fromUtf8(densityText(language_, DensityText::TeleEnd));
-    const QString setting = settingName();
+    const QString setting = settingHeading_->text();
     for (int row = 0; row < kRowCount; ++row) {
-        QString name = labels_[size_t(row)]->text();
-        name.remove(QLatin1Char(':'));
-        name = name.trimmed();
+        const QString name = labelName(labels_[size_t(row)]->text());
         const bool perEnd = twoEnds_ && !oneForBothEnds(row);
         values_[size_t(row)][0]->setAccessibleName(perEnd ? name + QStringLiteral(", ") + wide : name);
         values_[size_t(row)][1]->setAccessibleName(name + QStringLiteral(", ") + tele);

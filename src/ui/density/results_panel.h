@@ -51,7 +51,6 @@ public:
 
 private:
     void nameBoxes();
-    QString settingName() const;
 
     void showTitle();
 

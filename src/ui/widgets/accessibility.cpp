@@ -83,4 +83,10 @@ void installAccessibleWidgets() {
     QAccessible::installFactory(factory);
 }
 
+QString labelName(const QString& caption) {
+    QString name = MenuItemAccessible::nameOf(caption);
+    name.remove(QLatin1Char(':'));
+    return name.trimmed();
+}
+
 } // namespace vistrane::ui

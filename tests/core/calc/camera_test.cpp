@@ -2,6 +2,7 @@
 // The camera behind the pixel density: worked values for each picture shape,
 // sensor choice and lens, worked out by hand from the geometry (field = distance
 // x sensor / focal length, density = pixels / field).
+#include "camera_choices.h"
 #include "core/calc/camera.h"
 #include "core/calc/camera_texts.h"
 #include "core/calc/number_format.h"
@@ -17,64 +18,7 @@
 namespace vistrane {
 namespace {
 
-// The main window's scene: the man at `distance` with the zoom bar at
-// `zoom`, on the main window's sensor height.
-LensInputs scene(Single sensorHeight = 3.6f, Single zoom = 900.0f, Single distance = 40.0f) {
-    LensInputs in;
-    in.targetSize = 1440;
-    in.zoomValue = zoom;
-    in.distance = distance;
-    in.sensorHeight = sensorHeight;
-    return in;
-}
-
-SensorChoice format(Sensor sensor) {
-    SensorChoice s;
-    s.kind = SensorKind::Format;
-    s.format = sensor;
-    return s;
-}
-SensorChoice custom(double width, double height) {
-    SensorChoice s;
-    s.kind = SensorKind::Custom;
-    s.customWidth = width;
-    s.customHeight = height;
-    return s;
-}
-SensorChoice pitch(double micrometres) {
-    SensorChoice s;
-    s.kind = SensorKind::Pitch;
-    s.pitch = micrometres;
-    return s;
-}
-LensChoice focal(double mm) {
-    LensChoice l;
-    l.kind = LensKind::Focal;
-    l.focalLength = mm;
-    return l;
-}
-LensChoice varifocal(double wide, double tele) {
-    LensChoice l;
-    l.kind = LensKind::Varifocal;
-    l.wide = wide;
-    l.tele = tele;
-    return l;
-}
-LensChoice angle(double degrees) {
-    LensChoice l;
-    l.kind = LensKind::Angle;
-    l.horizontalAngle = degrees;
-    return l;
-}
-
-CameraInputs camera(Resolution r, SensorChoice s = {}, LensChoice l = {}, LensInputs main = scene()) {
-    CameraInputs in;
-    in.scene = main;
-    in.sensor = s;
-    in.resolution = r;
-    in.lens = l;
-    return in;
-}
+using namespace testing;
 
 constexpr int kValidate = 5; // in the 2025 levels
 

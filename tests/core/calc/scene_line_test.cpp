@@ -55,14 +55,12 @@ RoundTrip withLens(const char* name, LensChoice lens) {
 RoundTrip withPlace(const char* name, MountingPlace place) { return {name, scene(1440, 900, 40, 3.6f), place}; }
 
 MountingPlace onTheGround() {
-    MountingPlace m;
-    m.cameraHeight = 6.25;
-    m.point = PointKind::NumberPlate;
-    m.pointHeight = 0.5;
-    m.distanceKind = DistanceKind::Ground;
-    m.groundDistance = 12.3;
-    m.tilt = -7.5;
-    return m;
+    return {.cameraHeight = 6.25,
+            .point = PointKind::NumberPlate,
+            .pointHeight = 0.5,
+            .distanceKind = DistanceKind::Ground,
+            .groundDistance = 12.3,
+            .tilt = -7.5};
 }
 
 class SceneLineRoundTrip : public ::testing::TestWithParam<RoundTrip> {};

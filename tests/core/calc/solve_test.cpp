@@ -8,6 +8,7 @@
 // 5.568665 mm wide, a pixel 5.568665 / 1920 = 2.900346 um. A level of L px/m
 // at D m needs L x D x 2.900346 um of focal length, and a focal length F
 // meets it up to F / (L x 2.900346 um).
+#include "camera_choices.h"
 #include "core/calc/scene.h"
 #include "core/calc/solve.h"
 
@@ -24,32 +25,11 @@ constexpr int kPerceive = 3;
 constexpr int kValidate = 5;
 constexpr int kScrutinise = 6;
 
+using namespace testing;
+
+// The camera of every case: 1/2.8" at 1920 x 1080, the man `distance` away.
 CameraInputs camera(LensChoice lens, Single distance = 6.0f) {
-    CameraInputs in;
-    in.scene.targetSize = 1440;
-    in.scene.zoomValue = 900.0f;
-    in.scene.distance = distance;
-    in.scene.sensorHeight = 3.6f;
-    in.sensor.kind = SensorKind::Format;
-    in.sensor.format = Sensor::Type1_28;
-    in.resolution = {1920, 1080};
-    in.lens = lens;
-    return in;
-}
-
-LensChoice focal(double mm) {
-    LensChoice l;
-    l.kind = LensKind::Focal;
-    l.focalLength = mm;
-    return l;
-}
-
-LensChoice varifocal(double wide, double tele) {
-    LensChoice l;
-    l.kind = LensKind::Varifocal;
-    l.wide = wide;
-    l.tele = tele;
-    return l;
+    return testing::camera({1920, 1080}, format(Sensor::Type1_28), lens, scene(3.6f, 900.0f, distance));
 }
 
 bool meetsWith(const CameraInputs& in, double focalLength, double distance, int level) {
@@ -117,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A camera 4 m up, a face 1.6 m high 6 m from the wall, a 2.8-12 mm lens.
 TEST(Solve, FaceOnTheGround) {
-    MountingPlace place;
-    place.cameraHeight = 4.0;
-    place.point = PointKind::Face;
-    place.pointHeight = 1.6;
-    place.distanceKind = DistanceKind::Ground;
-    place.groundDistance = 6.0;
+    const MountingPlace place{.cameraHeight = 4.0,
+                              .point = PointKind::Face,
+                              .pointHeight = 1.6,
+                              .distanceKind = DistanceKind::Ground,
+                              .groundDistance = 6.0,
+                              .tilt = std::nullopt};
     const std::optional<SolveResults> s = solveLevel(camera(varifocal(2.8, 12)), place, kValidate);
     ASSERT_TRUE(s);
     // Line of sight sqrt(6^2 + 2.4^2) = 6.4622 m; Validate needs
@@ -165,12 +145,11 @@ TEST(Solve, FaceOnTheGround) {
 
 // No face, no 15 degrees; a camera that sees no ground, no blind zone.
 TEST(Solve, PlateTiltedUpHasNeitherAdviceNorBlindZone) {
-    MountingPlace place;
-    place.cameraHeight = 4.0;
-    place.point = PointKind::NumberPlate;
-    place.pointHeight = 0.5;
-    place.distanceKind = DistanceKind::LineOfSight;
-    place.tilt = -20.0;
+    const MountingPlace place{.cameraHeight = 4.0,
+                              .point = PointKind::NumberPlate,
+                              .pointHeight = 0.5,
+                              .distanceKind = DistanceKind::LineOfSight,
+                              .tilt = -20.0};
     const std::optional<SolveResults> s = solveLevel(camera(focal(9)), place, kValidate);
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->mounted);
