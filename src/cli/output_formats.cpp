@@ -12,6 +12,7 @@
 #include "core/texts/density_texts.h"
 #include "core/texts/mounting_texts.h"
 #include "core/texts/sheet_texts.h"
+#include "core/texts/solve_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -687,12 +688,6 @@ size_t characters(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string focalLengthText(Single millimetres, const SceneResults& r) {
-    std::string text;
-    appendFocalLengthText(text, roundedFocalLength(millimetres), units(r));
-    return text;
-}
-
 // What to set to meet the level, how far it then reaches, and with a
 // height, how high a face may be seen from and where the blind zone ends.
 void appendSolveText(std::string& out, const SceneResults& r) {
@@ -700,37 +695,7 @@ void appendSolveText(std::string& out, const SceneResults& r) {
     const bool metric = r.lens.metric;
     const CameraResults& c = r.camera;
     const DensityLevel& level = c.levels()[static_cast<size_t>(s.level)];
-    const std::string setting = focalLengthText(s.focalLength, r);
-    const std::string levelLens = focalLengthText(s.levelLens.focalLength, r);
-    std::string range;
-    if (c.viewCount == 2)
-        range = focalLengthText(c.views[0].focalLength, r) + " \u2013 " + focalLengthText(c.views[1].focalLength, r);
-    std::string focal = setting + " (";
-    switch (s.fit) {
-    case LensFit::Within: focal += "within " + range; break;
-    case LensFit::WideEnd:
-        focal += "the wide end of " + range + ": it meets the level, which needs " + levelLens;
-        break;
-    case LensFit::BeyondTele: focal += "beyond " + range + ": this lens cannot reach it; " + setting + " would"; break;
-    case LensFit::InUseMeets: focal += "the lens in use meets it; the shortest that does is " + levelLens; break;
-    case LensFit::InUseShort:
-        focal += "the lens in use, " + focalLengthText(s.lensInUse, r) + ", does not meet it; " + setting + " would";
-        break;
-    }
-    focal += ')';
-    std::string reach = mountingLength(s.metUpTo, metric, kSeparator);
-    reach += s.metUpToKind == DistanceKind::Ground ? " on the ground, from the wall" : " along the line of sight";
-    reach += " (with " + setting + ")";
-
-    std::vector<std::pair<std::string, std::string>> rows = {{"Focal length to set", focal}, {"Met up to", reach}};
-    if (s.highestFaceMounting)
-        rows.emplace_back("Highest mounting for a face within 15\u00B0",
-                          mountingLength(*s.highestFaceMounting, metric, kSeparator));
-    if (s.mounted)
-        rows.emplace_back("Blind zone at that setting",
-                          s.blindZone ? mountingLength(0, metric, kSeparator) + " \u2013 "
-                                            + mountingLength(*s.blindZone, metric, kSeparator)
-                                      : std::string(mountingText(Language::English, MountingText::NoGround)));
+    const std::vector<MountingFigure> rows = solveFigures(Language::English, s, c, units(r));
     out += "\nSolve for ";
     out += level.name;
     out += " (";
@@ -738,13 +703,13 @@ void appendSolveText(std::string& out, const SceneResults& r) {
     out += ") at " + mountingLength(s.distance, metric, kSeparator)
            + (r.lineOfSightFromGround ? " (line of sight):\n" : ":\n");
     size_t width = 0;
-    for (const auto& [name, value] : rows)
-        width = std::max(width, characters(name));
-    for (const auto& [name, value] : rows) {
-        out += name;
+    for (const MountingFigure& row : rows)
+        width = std::max(width, characters(row.name));
+    for (const MountingFigure& row : rows) {
+        out += row.name;
         out += ':';
-        out.append(width + 2 - characters(name), ' ');
-        out += value;
+        out.append(width + 2 - characters(row.name), ' ');
+        out += row.value;
         out += '\n';
     }
 }

@@ -13,6 +13,7 @@
 #include "ui/density/mounting_panel.h"
 #include "ui/density/preview_panel.h"
 #include "ui/density/results_panel.h"
+#include "ui/density/solve_panel.h"
 #include "ui/widgets/pixel_preview.h"
 
 #include <QAbstractButton>
@@ -67,6 +68,7 @@ class DensityWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensBesideTheMainWindow();
+    void solveSetsTheLens();
     void followsTheMainWindow_data();
     void followsTheMainWindow();
     void followsItsOwnCamera_data();
@@ -340,6 +342,48 @@ void DensityWindowTest::varifocalShowsBothEnds() {
     QCOMPARE(camera.focalLengthBox()->value(), 2.8);
 }
 
+// A face 1.6 m high, 6 m out on the ground from a camera 4 m up: the line
+// of sight is sqrt(6^2 + 2.4^2) = 6.4622 m, and Validate's 500 px/m needs
+// 500 x 6.4622 m x 2.900346 um = 9.371 mm, shown as 9.4mm. With it the level
+// reaches 9.4 / (500 x 2.900346 um) = 6.482 m along the line of sight,
+// sqrt(6.482^2 - 2.4^2) = 6.021 m on the ground, 6.02M rounded down; a face
+// stays within 15 degrees up to 1.6 + 6 tan 15° = 3.2077 m, 3.20M.
+void DensityWindowTest::solveSetsTheLens() {
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = f.openDensityWindow();
+    ui::CameraPanel& camera = *w.camera();
+    choose(camera.sensorList(), QStringLiteral("1/2.8\""));
+    choose(camera.lensList(), QStringLiteral("Varifocal"));
+    type(camera.focalLengthBox(), QStringLiteral("2.8"));
+    type(camera.teleBox(), QStringLiteral("12"));
+    ui::MountingPanel& mounting = *w.mounting();
+    mounting.distanceList()->setCurrentIndex(1);
+    type(mounting.groundDistanceBox(), QStringLiteral("6"));
+    ui::SolvePanel& solve = *w.solve();
+    w.viewTabs()->setCurrentWidget(&solve);
+    choose(solve.levelList(), QStringLiteral("Validate"));
+    const auto value = [&solve](int row) { return solve.figures()->topLevelItem(row)->text(1); };
+    QCOMPARE(value(0), QStringLiteral("9.4mm (within 2.8mm \u2013 12mm)"));
+    QCOMPARE(value(1), QStringLiteral("6.02M on the ground, from the wall (with 9.4mm)"));
+    QCOMPARE(solve.figures()->topLevelItem(2)->text(0), QStringLiteral("Highest mounting for a face within 15°"));
+    QCOMPARE(value(2), QStringLiteral("3.20M"));
+    // The answer, applied, is the lens's setting, and the level is met there.
+    QVERIFY(solve.applyButton()->isEnabled());
+    click(solve.applyButton());
+    QCOMPARE(w.choices().lens.setting, std::optional<double>(9.4));
+    QVERIFY(!camera.framingBox()->isChecked());
+    QCOMPARE(result(w, ui::ResultsPanel::LevelMet, ui::ResultsPanel::kSetting), QStringLiteral("Validate"));
+    QVERIFY(!solve.applyButton()->isEnabled());
+    // A level no lens of the range reaches says so, and which lens would.
+    choose(solve.levelList(), QStringLiteral("Scrutinise"));
+    QVERIFY(value(0).startsWith(QStringLiteral("29mm (beyond 2.8mm \u2013 12mm: this lens cannot reach it")));
+    QVERIFY(!solve.applyButton()->isEnabled());
+    f.m().MnuDeutsch->trigger();
+    QCOMPARE(solve.figures()->topLevelItem(0)->text(0), QStringLiteral("Einzustellende Brennweite"));
+    QCOMPARE(w.viewTabs()->tabText(2), QStringLiteral("Lösen"));
+}
+
 void DensityWindowTest::disabledBoxesShowTheFiguresInForce_data() {
     QTest::addColumn<QString>("sensor");
     QTest::addColumn<QString>("resolution");
@@ -554,7 +598,8 @@ void DensityWindowTest::aLowScreenScrollsToTheFocus() {
     QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
     const QRect window = w.rect();
     for (const QPushButton* button : w.findChildren<QPushButton*>())
-        QVERIFY(window.contains(QRect(button->mapTo(&w, QPoint(0, 0)), button->size())));
+        if (button->isVisible()) // not those of the tabs out of sight
+            QVERIFY(window.contains(QRect(button->mapTo(&w, QPoint(0, 0)), button->size())));
 
     w.camera()->sensorList()->setFocus(Qt::TabFocusReason);
     QWidget* first = QApplication::focusWidget();

@@ -293,6 +293,17 @@ void CameraPanel::chooseFraming() {
     emit changed();
 }
 
+// Through the boxes, so that their handlers tell the window.
+void CameraPanel::setLensTo(double millimetres) {
+    if (lensChoice_.kind == LensKind::Varifocal) {
+        framing_->setChecked(false);
+        setting_->setValue(millimetres);
+        return;
+    }
+    lens_->setCurrentIndex(lens_->findData(int(LensKind::Focal)));
+    focal_->setValue(millimetres);
+}
+
 void CameraPanel::showInForce(const CameraResults& results) {
     if (sensorChoice_.kind != SensorKind::Custom) {
         showFigureInForce(sensorWidth_, results.sensor.width);

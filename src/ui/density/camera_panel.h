@@ -53,6 +53,10 @@ public:
     QDoubleSpinBox* focalLengthBox() const { return focal_; }
     QDoubleSpinBox* teleBox() const { return tele_; }
     QDoubleSpinBox* angleBox() const { return angle_; }
+    // Sets the lens to `millimetres` as a user would: a varifocal lens's
+    // setting, any other lens becomes a fixed one of that focal length.
+    void setLensTo(double millimetres);
+
     QDoubleSpinBox* settingBox() const { return setting_; }
     QCheckBox* framingBox() const { return framing_; }
 

@@ -8,6 +8,7 @@
 #include "core/texts/density_texts.h"
 #include "core/texts/mounting_texts.h"
 #include "core/texts/sheet_texts.h"
+#include "core/texts/solve_texts.h"
 #include "help/html_help.h"
 #include "ui/density/camera_panel.h"
 #include "ui/density/levels_panel.h"
@@ -15,6 +16,7 @@
 #include "ui/density/preview_panel.h"
 #include "ui/density/results_panel.h"
 #include "ui/density/sheet_export.h"
+#include "ui/density/solve_panel.h"
 #include "ui/handler_boundary.h"
 #include "ui/widgets/fitting_scroll_area.h"
 #include "ui/widgets/fonts.h"
@@ -59,6 +61,7 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     print_->setObjectName(QStringLiteral("PrintSheet"));
     mounting_ = new MountingPanel(mounting);
     mountingStored_ = mounting;
+    solve_ = new SolvePanel;
     close_ = new QPushButton;
     close_->setObjectName(QStringLiteral("Close"));
 
@@ -75,6 +78,7 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     viewTabs_->setObjectName(QStringLiteral("Views"));
     viewTabs_->addTab(levelsPage, QString());
     viewTabs_->addTab(mounting_, QString());
+    viewTabs_->addTab(solve_, QString());
     views_->addWidget(viewTabs_, 1);
     commands_ = new QHBoxLayout;
     commands_->addStretch();
@@ -115,6 +119,7 @@ DensityWindow::DensityWindow(const SceneState& scene, SettingsStore& store, cons
     connectHandler(levels_, &LevelsPanel::changed, this, &DensityWindow::standardChanged);
     connectHandler(mounting_, &MountingPanel::changed, this, &DensityWindow::mountingChanged);
     connectHandler(preview_, &PreviewPanel::changed, this, &DensityWindow::previewChanged);
+    connectHandler(solve_, &SolvePanel::applyRequested, this, &DensityWindow::solveApplied);
     connectHandler(export_, &QPushButton::clicked, this, &DensityWindow::CmdExport_Click);
     connectHandler(print_, &QPushButton::clicked, this, &DensityWindow::CmdPrint_Click);
     connectHandler(close_, &QPushButton::clicked, this, &QWidget::close);
@@ -142,6 +147,7 @@ QString DensityWindow::helpTopic() const {
     const QWidget* page = viewTabs_->currentWidget();
     const auto shows = [page](const QWidget* part) { return page && (page == part || page->isAncestorOf(part)); };
     if (shows(mounting_)) return QStringLiteral("mounting.htm");
+    if (shows(solve_)) return QStringLiteral("scene.htm#solve");
     if (preview_->isAncestorOf(focus) || focus == preview_ || (shows(preview_) && !shows(levels_)))
         return QStringLiteral("preview.htm");
     return QStringLiteral("density.htm");
@@ -163,6 +169,8 @@ void DensityWindow::applyLanguage() {
     mounting_->applyLanguage(l);
     viewTabs_->setTabText(0, fromUtf8(densityText(l, DensityText::LevelsTable)));
     viewTabs_->setTabText(1, fromUtf8(mountingText(l, MountingText::PanelTitle)));
+    viewTabs_->setTabText(2, fromUtf8(solveText(l, SolveText::Group)));
+    solve_->applyLanguage(l);
     preview_->applyLanguage(l);
     export_->setText(fromUtf8(sheetText(l, SheetText::Export)));
     print_->setText(fromUtf8(sheetText(l, SheetText::Print)));
@@ -209,6 +217,7 @@ void DensityWindow::showResults() {
                                     : QString());
     levels_->showResults(results, texts);
     mounting_->showMounting(*figures_.mounting, units);
+    solve_->showScene(figures_, units);
     preview_->showResults(results, texts, main_.targetSize);
 }
 
@@ -250,6 +259,12 @@ void DensityWindow::CmdExport_Click() {
 }
 
 void DensityWindow::CmdPrint_Click() { printCameraSheet(this, figures_, language()); }
+
+// The lens set to Solve's answer, as if typed in: the camera's handlers
+// store it and work the scene out again.
+void DensityWindow::solveApplied() {
+    if (solve_->canApply()) camera_->setLensTo(solve_->answer()->focalLength);
+}
 
 void DensityWindow::mountingChanged() {
     report(writeMountingChanges(mountingStored_, mounting_->place(), store_));

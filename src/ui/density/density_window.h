@@ -25,6 +25,7 @@ namespace vistrane::ui {
 class CameraPanel;
 class FittingScrollArea;
 class LevelsPanel;
+class SolvePanel;
 class MountingPanel;
 class PreviewPanel;
 class ResultsPanel;
@@ -69,6 +70,7 @@ public:
     ResultsPanel* resultsPanel() const { return resultsPanel_; }
     LevelsPanel* levels() const { return levels_; }
     MountingPanel* mounting() const { return mounting_; }
+    SolvePanel* solve() const { return solve_; }
     QTabWidget* viewTabs() const { return viewTabs_; }
     PreviewPanel* preview() const { return preview_; }
     QPushButton* exportButton() const { return export_; }
@@ -87,6 +89,7 @@ private:
     void standardChanged();
     void mountingChanged();
     void previewChanged();
+    void solveApplied();
     void CmdExport_Click();
     void CmdPrint_Click();
     // A stored choice, or on the error stream why it could not be stored.
@@ -105,6 +108,7 @@ private:
     CameraPanel* camera_;
     ResultsPanel* resultsPanel_;
     LevelsPanel* levels_;
+    SolvePanel* solve_;
     MountingPanel* mounting_;
     QTabWidget* viewTabs_;    // the levels and the preview, then the mounting
     FittingScrollArea* page_; // the camera, the results and the views
