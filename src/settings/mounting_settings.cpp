@@ -22,6 +22,7 @@ constexpr std::array kRows = {
     decimalRow<&M::groundDistance>(kMountingGroundDistance, kGroundDistanceRange),
     // "auto", and anything unreadable, aims the camera at the point.
     optionalRow<&M::tilt>(kMountingTilt, kTiltRange, kMountingTiltAimed),
+    optionalRow<&M::lineOfSight>(kMountingLineOfSight, kLineOfSightRange, kMountingMainDistance),
 };
 static_assert(wellFormed(kRows));
 

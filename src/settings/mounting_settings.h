@@ -22,6 +22,9 @@ inline constexpr std::string_view kMountingDistance = "Distance";             //
 inline constexpr std::string_view kMountingGroundDistance = "GroundDistance"; // metres
 inline constexpr std::string_view kMountingTilt = "Tilt";                     // auto, or degrees below horizontal
 inline constexpr std::string_view kMountingTiltAimed = "auto";
+// metres, or kMountingMainDistance: the line of sight is the main window's distance
+inline constexpr std::string_view kMountingLineOfSight = "LineOfSight";
+inline constexpr std::string_view kMountingMainDistance = "main";
 
 // Each value that is absent or cannot be read takes its default: a camera
 // 4 m high aimed at a face 1.6 m high, the main window's distance taken as

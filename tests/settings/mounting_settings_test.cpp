@@ -56,7 +56,8 @@ TEST(MountingPlace, DefaultsInAFreshFile) {
                                                           "PointHeight=1.6\n"
                                                           "Distance=line\n"
                                                           "GroundDistance=5\n"
-                                                          "Tilt=auto\n");
+                                                          "Tilt=auto\n"
+                                                          "LineOfSight=main\n");
     EXPECT_EQ(readMountingPlace(store), MountingPlace{});
 }
 
@@ -68,7 +69,7 @@ TEST(MountingPlace, AChangeStoresWhatChanged) {
     after.cameraHeight = 3.0;
     ASSERT_TRUE(writeMountingChanges(MountingPlace{}, after, store));
     EXPECT_EQ(store.writes.back(), (std::vector<std::string>{"CameraHeight*", "Point", "PointHeight", "Distance",
-                                                             "GroundDistance", "Tilt"}));
+                                                             "GroundDistance", "Tilt", "LineOfSight"}));
     EXPECT_EQ(readMountingPlace(store), after);
 }
 
@@ -123,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRow{"tilt_steepest_down", "Tilt", "89", with([](MountingPlace& c) { c.tilt = 89.0; })},
         DamagedRow{"tilt_beyond_up", "Tilt", "-89.5", {}}, DamagedRow{"tilt_auto_in_other_case", "Tilt", "AUTO", {}},
         DamagedRow{"tilt_straight_down", "Tilt", "90", {}}, DamagedRow{"tilt_double_sign", "Tilt", "--5", {}},
-        DamagedRow{"tilt_up", "Tilt", " -89 ", with([](MountingPlace& c) { c.tilt = -89.0; })}),
+        DamagedRow{"tilt_up", "Tilt", " -89 ", with([](MountingPlace& c) { c.tilt = -89.0; })},
+        // A line of sight of its own from 1 cm to 100 km; "main" and
+        // anything else take the main window's distance.
+        DamagedRow{"line_of_sight_shortest", "LineOfSight", "0.01",
+                   with([](MountingPlace& c) { c.lineOfSight = 0.01; })},
+        DamagedRow{"line_of_sight_own", "LineOfSight", "8.25", with([](MountingPlace& c) { c.lineOfSight = 8.25; })},
+        DamagedRow{"line_of_sight_zero", "LineOfSight", "0", {}},
+        DamagedRow{"line_of_sight_too_far", "LineOfSight", "100001", {}},
+        DamagedRow{"line_of_sight_main", "LineOfSight", "main", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -69,6 +69,7 @@ class DensityWindowTest : public QObject {
 private slots:
     void opensBesideTheMainWindow();
     void solveSetsTheLens();
+    void aLineOfSightOfItsOwn();
     void followsTheMainWindow_data();
     void followsTheMainWindow();
     void followsItsOwnCamera_data();
@@ -382,6 +383,37 @@ void DensityWindowTest::solveSetsTheLens() {
     f.m().MnuDeutsch->trigger();
     QCOMPARE(solve.figures()->topLevelItem(0)->text(0), QStringLiteral("Einzustellende Brennweite"));
     QCOMPARE(w.viewTabs()->tabText(2), QStringLiteral("Lösen"));
+}
+
+// The line of sight typed in on the Mounting tab is the distance of every
+// figure: a 9 mm lens on a 2.900346 um pixel at 8 m puts
+// 9 / (8 x 2.900346 um) = 387.9 px/m on the target, whatever the main window
+// says; ticked again, the main window's distance is back.
+void DensityWindowTest::aLineOfSightOfItsOwn() {
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = f.openDensityWindow();
+    choose(w.camera()->sensorList(), QStringLiteral("1/2.8\""));
+    choose(w.camera()->lensList(), QStringLiteral("Fixed focal length"));
+    type(w.camera()->focalLengthBox(), QStringLiteral("9"));
+    ui::MountingPanel& mounting = *w.mounting();
+    w.viewTabs()->setCurrentWidget(&mounting);
+    QVERIFY(mounting.mainDistanceBox()->isChecked());
+    QVERIFY(!mounting.lineOfSightBox()->isEnabled());
+    QVERIFY(mounting.mainDistanceBox()->text().startsWith(QStringLiteral("As the main window (")));
+    click(mounting.mainDistanceBox());
+    QVERIFY(mounting.lineOfSightBox()->isEnabled());
+    type(mounting.lineOfSightBox(), QStringLiteral("8"));
+    QCOMPARE(mounting.place().lineOfSight, std::optional<double>(8.0));
+    QCOMPARE(result(w, ui::ResultsPanel::HorizontalDensity), QStringLiteral("387.9 px/m"));
+    QVERIFY(w.resultsPanel()->title().endsWith(QStringLiteral(", 8.00M (Line of sight)")));
+    QCOMPARE(w.figures().distance, 8.0);
+    // The main window's distance moves nothing now.
+    dragTo(f.c().HsbDistance, 800);
+    QCOMPARE(result(w, ui::ResultsPanel::HorizontalDensity), QStringLiteral("387.9 px/m"));
+    click(mounting.mainDistanceBox());
+    QVERIFY(!mounting.place().lineOfSight);
+    QVERIFY(result(w, ui::ResultsPanel::HorizontalDensity) != QStringLiteral("387.9 px/m"));
 }
 
 void DensityWindowTest::disabledBoxesShowTheFiguresInForce_data() {

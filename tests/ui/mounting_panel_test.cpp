@@ -172,7 +172,8 @@ void MountingPanelTest::keyboardAndNames() {
     QCOMPARE(w.viewTabs()->currentWidget(), &p);
     p.cameraHeightBox()->setFocus();
     for (QWidget* next : {static_cast<QWidget*>(p.pointList()), static_cast<QWidget*>(p.pointHeightBox()),
-                          static_cast<QWidget*>(p.distanceList()), static_cast<QWidget*>(p.tiltList())}) {
+                          static_cast<QWidget*>(p.distanceList()), static_cast<QWidget*>(p.mainDistanceBox()),
+                          static_cast<QWidget*>(p.tiltList())}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }

@@ -57,6 +57,9 @@ struct MountingPlace {
     DistanceKind distanceKind = DistanceKind::LineOfSight;
     double groundDistance = 5.0; // metres from the wall, used with DistanceKind::Ground
     std::optional<double> tilt;  // degrees below horizontal; none: aimed at the point
+    // Metres, with DistanceKind::LineOfSight: a line of sight of the
+    // window's own; none: the main window's distance.
+    std::optional<double> lineOfSight;
 
     friend bool operator==(const MountingPlace&, const MountingPlace&) = default;
 };

@@ -19,18 +19,26 @@ std::optional<double> groundLineOfSight(const std::optional<MountingPlace>& plac
     return lineOfSight;
 }
 
+// The place's own line of sight, when it takes one and it is in its range.
+std::optional<double> ownLineOfSight(const std::optional<MountingPlace>& place) {
+    if (!place || place->distanceKind != DistanceKind::LineOfSight || !place->lineOfSight) return std::nullopt;
+    if (!kLineOfSightRange.holds(*place->lineOfSight)) return std::nullopt;
+    return place->lineOfSight;
+}
+
 } // namespace
 
 double figuresDistance(const CameraInputs& in, const std::optional<MountingPlace>& place) {
-    return groundLineOfSight(place).value_or(double{in.scene.distance});
+    if (const auto ground = groundLineOfSight(place)) return *ground;
+    return ownLineOfSight(place).value_or(double{in.scene.distance});
 }
 
 SceneFigures calculateScene(const CameraInputs& in, const std::optional<MountingPlace>& place) {
     SceneFigures s;
     s.inputs = in;
-    const std::optional<double> lineOfSight = groundLineOfSight(place);
-    s.distance = lineOfSight.value_or(double{in.scene.distance});
-    s.lineOfSightFromGround = lineOfSight.has_value();
+    s.distance = figuresDistance(in, place);
+    s.lineOfSightFromGround = groundLineOfSight(place).has_value();
+    s.ownDistance = s.lineOfSightFromGround || ownLineOfSight(place).has_value();
     s.camera = calculateCameraAt(in, s.distance);
     if (place) {
         s.place = place;

@@ -20,6 +20,9 @@ struct SceneFigures {
     // distance, or the line of sight to a point given on the ground.
     double distance = 0;
     bool lineOfSightFromGround = false;
+    // The distance is not the main window's: a point on the ground, or a
+    // line of sight of the place's own.
+    bool ownDistance = false;
     CameraResults camera;
     // With a place only: where the camera hangs, the mounting with the
     // camera's part filled in, and its figures.
@@ -30,8 +33,8 @@ struct SceneFigures {
 
 // The distance of the figures at the target: the line of sight to a point
 // given on the ground, when the heights and the ground distance are in
-// their ranges and put the point apart from the camera; else the main
-// window's distance.
+// their ranges and put the point apart from the camera; a line of sight of
+// the place's own, in its range; else the main window's distance.
 double figuresDistance(const CameraInputs& inputs, const std::optional<MountingPlace>& place);
 
 // Every figure of the camera hung at `place`, or of the camera alone. Where

@@ -87,6 +87,10 @@ std::string sceneLine(const CameraInputs& in, const MountingPlace& m) {
         field(out, "tilt", *m.tilt);
     else
         field(out, "tilt", std::string_view("auto"));
+    if (m.lineOfSight)
+        field(out, "line_of_sight", *m.lineOfSight);
+    else
+        field(out, "line_of_sight", std::string_view("main"));
     return out;
 }
 
@@ -96,7 +100,7 @@ std::optional<SceneLine> readSceneLine(std::string_view line) {
     MountingPlace& m = scene.place;
     int target = 0;
     bool ground = false;
-    constexpr int kFields = 26;
+    constexpr int kFields = 27;
     std::array<bool, kFields> seen{};
     while (!(line = trimBlanks(line)).empty()) {
         const auto end = std::min(line.find(' '), line.size());
@@ -176,6 +180,10 @@ std::optional<SceneLine> readSceneLine(std::string_view line) {
             double tilt = 0;
             ok = value == "auto" || (read(value, tilt) && kTiltRange.holds(tilt));
             if (ok && value != "auto") m.tilt = tilt;
+        } else if (is("line_of_sight")) {
+            double lineOfSight = 0;
+            ok = value == "main" || (read(value, lineOfSight) && kLineOfSightRange.holds(lineOfSight));
+            if (ok && value != "main") m.lineOfSight = lineOfSight;
         } else
             return std::nullopt;
         if (!ok || seen[static_cast<std::size_t>(index - 1)]) return std::nullopt;

@@ -174,7 +174,7 @@ DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string
     // The camera at the target: both densities, and the level each edition
     // of the standard gives it.
     sheet.density.title = s(SheetText::Density);
-    if (figures.lineOfSightFromGround) {
+    if (figures.ownDistance) {
         std::string distance = mountingLength(figures.distance, scene.metric, kSeparator);
         distance += " (" + str(mountingText(l, MountingText::LineOfSight)) + ")";
         sheet.density.lines.push_back({s(SheetText::FiguresDistance), distance});

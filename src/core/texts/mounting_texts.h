@@ -35,6 +35,7 @@ enum class MountingText {
     DistanceLineOfSight, // the distance list's choices
     DistanceGround,
     GroundDistance,
+    LineOfSightBox, // the line of sight's own length
     Tilt,
     TiltAutomatic, // the tilt list's choices
     TiltGiven,

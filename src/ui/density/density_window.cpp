@@ -211,12 +211,12 @@ void DensityWindow::showResults() {
     camera_->showInForce(results);
     resultsPanel_->showResults(results, texts);
     const Language l = language();
-    resultsPanel_->showDistance(figures_.lineOfSightFromGround
+    resultsPanel_->showDistance(figures_.ownDistance
                                     ? fromUtf8(mountingLength(figures_.distance, main_.metric, decimalSeparator_) + " ("
                                                + std::string(mountingText(l, MountingText::LineOfSight)) + ")")
                                     : QString());
     levels_->showResults(results, texts);
-    mounting_->showMounting(*figures_.mounting, units);
+    mounting_->showMounting(*figures_.mounting, units, main_.distance);
     solve_->showScene(figures_, units);
     preview_->showResults(results, texts, main_.targetSize);
 }

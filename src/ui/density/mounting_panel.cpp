@@ -2,6 +2,7 @@
 #include "ui/density/mounting_panel.h"
 
 #include "core/calc/mounting_figures.h"
+#include "core/texts/density_texts.h"
 #include "core/texts/mounting_texts.h"
 #include "pictures/mounting_view_texts.h"
 #include "ui/density/mounting_drawing.h"
@@ -10,6 +11,7 @@
 #include "ui/widgets/colours.h"
 #include "ui/widgets/utf8.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -67,6 +69,11 @@ void MountingPanel::createControls() {
         distance_->addItem(QString(), i); // DistanceKind
     distance_->setCurrentIndex(int(place_.distanceKind));
     groundDistance_ = lengthBox("GroundDistance", kGroundDistanceRange);
+    // The line of sight: the main window's distance, or one of its own.
+    lineOfSight_ = lengthBox("LineOfSight", kLineOfSightRange);
+    mainDistance_ = new QCheckBox;
+    mainDistance_->setObjectName(QStringLiteral("MainDistance"));
+    mainDistance_->setChecked(!place_.lineOfSight);
     tilt_ = new QComboBox;
     tilt_->setObjectName(QStringLiteral("TiltKind"));
     tilt_->addItem(QString(), 0); // aimed at the point
@@ -109,22 +116,31 @@ void MountingPanel::layOut() {
     pointHeightLabel_ = new QLabel;
     distanceLabel_ = new QLabel;
     groundDistanceLabel_ = new QLabel;
+    lineOfSightLabel_ = new QLabel;
     tiltLabel_ = new QLabel;
     auto* form = new QFormLayout;
-    const std::pair<QLabel*, QWidget*> rows[] = {{cameraHeightLabel_, cameraHeight_},     {pointLabel_, point_},
-                                                 {pointHeightLabel_, pointHeight_},       {distanceLabel_, distance_},
-                                                 {groundDistanceLabel_, groundDistance_}, {tiltLabel_, tilt_}};
+    const std::pair<QLabel*, QWidget*> rows[] = {{cameraHeightLabel_, cameraHeight_},
+                                                 {pointLabel_, point_},
+                                                 {pointHeightLabel_, pointHeight_},
+                                                 {distanceLabel_, distance_},
+                                                 {lineOfSightLabel_, lineOfSight_},
+                                                 {groundDistanceLabel_, groundDistance_},
+                                                 {tiltLabel_, tilt_}};
     for (const auto& [label, field] : rows) {
         label->setBuddy(field);
-        if (field != tilt_) {
+        // The tilt given in degrees beside the choice to give it, the line
+        // of sight beside the choice to take the main window's: a row less.
+        QWidget* beside = field == tilt_          ? static_cast<QWidget*>(tiltDegrees_)
+                          : field == lineOfSight_ ? static_cast<QWidget*>(mainDistance_)
+                                                  : nullptr;
+        if (!beside) {
             form->addRow(label, field);
             continue;
         }
-        // The tilt given in degrees beside the choice to give it: a row less.
-        auto* tilt = new QHBoxLayout;
-        tilt->addWidget(tilt_, 1);
-        tilt->addWidget(tiltDegrees_);
-        form->addRow(label, tilt);
+        auto* row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        row->addWidget(beside);
+        form->addRow(label, row);
     }
     auto* inputs = new QVBoxLayout;
     inputs->addLayout(form);
@@ -145,6 +161,8 @@ void MountingPanel::connectHandlers() {
     connectHandler(pointHeight_, &QDoubleSpinBox::valueChanged, this, &MountingPanel::choosePointHeight);
     connectHandler(distance_, &QComboBox::currentIndexChanged, this, &MountingPanel::chooseDistance);
     connectHandler(groundDistance_, &QDoubleSpinBox::valueChanged, this, &MountingPanel::chooseGroundDistance);
+    connectHandler(lineOfSight_, &QDoubleSpinBox::valueChanged, this, &MountingPanel::chooseLineOfSight);
+    connectHandler(mainDistance_, &QCheckBox::toggled, this, &MountingPanel::chooseMainDistance);
     connectHandler(tilt_, &QComboBox::currentIndexChanged, this, &MountingPanel::chooseTilt);
     connectHandler(tiltDegrees_, &QDoubleSpinBox::valueChanged, this, &MountingPanel::chooseTiltDegrees);
 }
@@ -161,6 +179,29 @@ void MountingPanel::chooseCameraHeight() { chooseLength(&MountingPlace::cameraHe
 void MountingPanel::choosePointHeight() { chooseLength(&MountingPlace::pointHeight, pointHeight_); }
 void MountingPanel::chooseGroundDistance() { chooseLength(&MountingPlace::groundDistance, groundDistance_); }
 
+void MountingPanel::chooseLineOfSight() {
+    if (!place_.lineOfSight || lineOfSight_->value() == shown(*place_.lineOfSight, metric_)) return;
+    place_.lineOfSight = metresFrom(lineOfSight_->value(), metric_);
+    emit changed();
+}
+
+// Unticked, the line of sight keeps the length it shows; ticked, it is the
+// main window's distance again.
+void MountingPanel::chooseMainDistance() {
+    place_.lineOfSight =
+        mainDistance_->isChecked() ? std::nullopt : std::optional<double>(metresFrom(lineOfSight_->value(), metric_));
+    enableBoxes();
+    emit changed();
+}
+
+void MountingPanel::enableBoxes() {
+    const bool lineOfSight = place_.distanceKind == DistanceKind::LineOfSight;
+    groundDistance_->setEnabled(!lineOfSight);
+    mainDistance_->setEnabled(lineOfSight);
+    lineOfSight_->setEnabled(lineOfSight && place_.lineOfSight);
+    tiltDegrees_->setEnabled(place_.tilt.has_value());
+}
+
 void MountingPanel::choosePoint() {
     place_.point = PointKind(point_->currentData().toInt());
     // A face or a plate stands at its usual height; any other point keeps
@@ -171,7 +212,7 @@ void MountingPanel::choosePoint() {
 
 void MountingPanel::chooseDistance() {
     place_.distanceKind = DistanceKind(distance_->currentData().toInt());
-    groundDistance_->setEnabled(place_.distanceKind == DistanceKind::Ground);
+    enableBoxes();
     emit changed();
 }
 
@@ -198,7 +239,8 @@ void MountingPanel::showUnits(bool metric) {
     };
     for (const Box& b : {Box{cameraHeight_, place_.cameraHeight, kMountingHeightRange},
                          Box{pointHeight_, place_.pointHeight, kMountingHeightRange},
-                         Box{groundDistance_, place_.groundDistance, kGroundDistanceRange}}) {
+                         Box{groundDistance_, place_.groundDistance, kGroundDistanceRange},
+                         Box{lineOfSight_, place_.lineOfSight.value_or(mainDistanceMetres_), kLineOfSightRange}}) {
         // The value first within the wider range, so that no clamp on the
         // way changes a length.
         b.box->setMaximum(inUnits(b.range.maximum, false));
@@ -206,8 +248,7 @@ void MountingPanel::showUnits(bool metric) {
         b.box->setValue(shown(b.metres, metric));
         b.box->setMaximum(inUnits(b.range.maximum, metric));
     }
-    groundDistance_->setEnabled(place_.distanceKind == DistanceKind::Ground);
-    tiltDegrees_->setEnabled(place_.tilt.has_value());
+    enableBoxes();
 }
 
 void MountingPanel::applyLanguage(Language l) {
@@ -216,7 +257,8 @@ void MountingPanel::applyLanguage(Language l) {
     const std::pair<QLabel*, MountingText> labels[] = {
         {cameraHeightLabel_, MountingText::CameraHeight},     {pointLabel_, MountingText::Point},
         {pointHeightLabel_, MountingText::PointHeight},       {distanceLabel_, MountingText::Distance},
-        {groundDistanceLabel_, MountingText::GroundDistance}, {tiltLabel_, MountingText::Tilt}};
+        {groundDistanceLabel_, MountingText::GroundDistance}, {tiltLabel_, MountingText::Tilt},
+        {lineOfSightLabel_, MountingText::LineOfSightBox}};
     for (const auto& [label, which] : labels) {
         label->setText(text(which));
         label->buddy()->setAccessibleName(labelName(label->text()));
@@ -231,14 +273,25 @@ void MountingPanel::applyLanguage(Language l) {
     figures_->setHeaderLabels({text(MountingText::ColumnFigure), text(MountingText::ColumnValue)});
     figures_->setAccessibleName(text(MountingText::FiguresTable));
     drawing_->setAccessibleName(text(MountingText::Drawing));
+    showMainDistance();
     showFigures();
 }
 
-void MountingPanel::showMounting(const MountingResults& results, const TextUnits& units) {
+void MountingPanel::showMounting(const MountingResults& results, const TextUnits& units, double mainDistance) {
     results_ = results;
     decimalSeparator_ = std::string(units.decimalSeparator);
+    mainDistanceMetres_ = mainDistance;
     if (units.metric != metric_) showUnits(units.metric);
+    showMainDistance();
     showFigures();
+}
+
+// "As the main window (40.0M)", and that distance in the box until the line
+// of sight is one of its own.
+void MountingPanel::showMainDistance() {
+    mainDistance_->setText(fromUtf8(std::string(densityText(language_, DensityText::AsMainWindow)) + " ("
+                                    + mountingLength(mainDistanceMetres_, metric_, decimalSeparator_) + ")"));
+    if (!place_.lineOfSight) lineOfSight_->setValue(shown(mainDistanceMetres_, metric_));
 }
 
 // The figures of the mounting on show, in the table, the warning and the

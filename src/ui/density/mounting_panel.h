@@ -10,6 +10,7 @@
 
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -33,8 +34,9 @@ public:
     // Writes every text; lengths in the main window's units.
     void applyLanguage(Language language);
     // The mounting the window worked out from this place and its camera, in
-    // the units to show.
-    void showMounting(const MountingResults& results, const TextUnits& units);
+    // the units to show; `mainDistance` metres is the main window's
+    // distance, the line of sight unless one of its own is given.
+    void showMounting(const MountingResults& results, const TextUnits& units, double mainDistance);
     const MountingResults& results() const { return results_; }
 
     QDoubleSpinBox* cameraHeightBox() const { return cameraHeight_; }
@@ -42,6 +44,8 @@ public:
     QDoubleSpinBox* pointHeightBox() const { return pointHeight_; }
     QComboBox* distanceList() const { return distance_; }
     QDoubleSpinBox* groundDistanceBox() const { return groundDistance_; }
+    QDoubleSpinBox* lineOfSightBox() const { return lineOfSight_; }
+    QCheckBox* mainDistanceBox() const { return mainDistance_; }
     QComboBox* tiltList() const { return tilt_; }
     QDoubleSpinBox* tiltBox() const { return tiltDegrees_; }
     QTreeWidget* figures() const { return figures_; }
@@ -61,6 +65,10 @@ private:
     void choosePointHeight();
     void chooseDistance();
     void chooseGroundDistance();
+    void chooseLineOfSight();
+    void chooseMainDistance();
+    void enableBoxes();
+    void showMainDistance();
     void chooseTilt();
     void chooseTiltDegrees();
     void showUnits(bool metric);
@@ -77,6 +85,10 @@ private:
     QDoubleSpinBox* pointHeight_;
     QComboBox* distance_;
     QDoubleSpinBox* groundDistance_;
+    QDoubleSpinBox* lineOfSight_;
+    QCheckBox* mainDistance_;
+    QLabel* lineOfSightLabel_;
+    double mainDistanceMetres_ = 0;
     QComboBox* tilt_;
     QDoubleSpinBox* tiltDegrees_;
     QLabel *cameraHeightLabel_, *pointLabel_, *pointHeightLabel_, *distanceLabel_, *groundDistanceLabel_, *tiltLabel_;

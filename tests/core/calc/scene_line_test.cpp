@@ -63,6 +63,12 @@ MountingPlace onTheGround() {
             .tilt = -7.5};
 }
 
+MountingPlace ownLineOfSight() {
+    MountingPlace m;
+    m.lineOfSight = 8.25;
+    return m;
+}
+
 class SceneLineRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(SceneLineRoundTrip, ReadsBackTheSameInputs) {
@@ -81,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Singles that no short decimal gives exactly.
                       RoundTrip{"awkward_singles", scene(7200, 0.1f + 0.2f, 99999.99f, 2.7f), {}},
                       withPlace("on_the_ground_tilted_up", onTheGround()),
+                      withPlace("a_line_of_sight_of_its_own", ownLineOfSight()),
                       withSensor("format", {SensorKind::Format, Sensor::Type1_28}),
                       withSensor("height", {SensorKind::Height, Sensor::Type1_28, 1.0 / 3.0}),
                       withSensor("custom", {SensorKind::Custom, Sensor::Type1_28, 3.6, 5.57, 3.13}),
