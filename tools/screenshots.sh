@@ -110,6 +110,18 @@ for language in English:en:'Pixel Density':s Deutsch:de:Pixeldichte:n; do
     "capture \$(window_named '^$title\$') $out/mounting-$code.png"
 done
 
+# The Solve tab in English and German: the trial camera (1/2.8", 2.8-12 mm)
+# 4 m high, a face at 1.6 m, 6 m away on the ground, asked for Validate.
+# From the Standard list Shift+Tab leads back to the tabs, Right twice to
+# Solve; Tab to its level list, V picks Validate.
+solve='\n[PixelDensity]\nOpen=True\nSensor=1/2.8\nLens=varifocal\nVarifocal=2.8-12\n\n[Mounting]\nCameraHeight=4\nPoint=face\nPointHeight=1.6\nDistance=ground\nGroundDistance=6\n'
+for language in English:en:'Pixel Density':s Deutsch:de:Pixeldichte:n; do
+  IFS=: read -r key code title access <<<"$language"
+  session "solve-$code" "$(startup "$key" "$solve")" \
+    "keys \$(window_named '^$title\$') alt+$access shift+Tab Right Right Tab v" \
+    "capture \$(window_named '^$title\$') $out/solve-$code.png"
+done
+
 # A dark desktop: the KDE palette of Breeze Dark, read as Qt reads it there.
 mkdir -p "$work/dark-home/.config"
 cat >"$work/dark-home/.config/kdeglobals" <<'EOF'

@@ -180,6 +180,7 @@ void BusWalkTest::everyControlReadsAsShown_data() {
         row("main", 0);
         row("density", 0);
         row("density", 1);
+        row("density", 2);
         row("about", 0);
         row("help", 0);
     }
