@@ -68,7 +68,8 @@ enum class DensityText {
     ColumnGreatestDistance,
     ColumnGreatestDistanceWide,
     ColumnGreatestDistanceTele,
-    Met, // said of a marked row
+    ColumnGreatestDistanceBothEnds, // "wide / tele"
+    Met,                            // said of a marked row
     MetAtWideEnd,
     MetAtTeleEnd,
     MetAtBothEnds,

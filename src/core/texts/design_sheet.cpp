@@ -209,12 +209,18 @@ DesignSheet makeDesignSheet(const SceneFigures& figures, Language l, std::string
     sheet.density.lines.push_back({d(DensityText::FramingLens), ct.framingLens});
 
     sheet.levelsTitle = d(DensityText::LevelsTable) + ", " + str(standardName(in.standard));
-    sheet.levelColumns = {d(DensityText::ColumnLevel), d(DensityText::ColumnDensity), d(DensityText::ColumnFocalLength),
-                          d(twoEnds ? DensityText::ColumnGreatestDistanceWide : DensityText::ColumnGreatestDistance)};
+    sheet.levelColumns = {
+        d(DensityText::ColumnLevel), d(DensityText::ColumnDensity), d(DensityText::ColumnFocalLength),
+        d(twoEnds ? DensityText::ColumnGreatestDistanceBothEnds : DensityText::ColumnGreatestDistance)};
+    // A varifocal lens's reach at both ends; a level is marked met at the
+    // lens in use, its setting.
     const auto levels = camera.levels();
-    for (std::size_t i = 0; i < levels.size(); ++i)
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        std::string reach = ct.views[0].greatestDistance[i];
+        if (twoEnds) reach += " / " + ct.views[1].greatestDistance[i];
         sheet.levels.push_back({levelName(l, in.standard, static_cast<int>(i)), ct.levelDensity[i], ct.levelLens[i],
-                                ct.views[0].greatestDistance[i], camera.inUse.meets(static_cast<int>(i))});
+                                reach, camera.inUse.meets(static_cast<int>(i))});
+    }
     sheet.metText = d(DensityText::Met);
 
     sheet.viewsTitle = s(SheetText::Views);

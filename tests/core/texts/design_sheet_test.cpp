@@ -82,6 +82,16 @@ TEST(DesignSheet, VarifocalShowsBothEnds) {
     EXPECT_EQ(wide->value, texts.views[0].horizontalDensity);
     EXPECT_EQ(tele->value, texts.views[1].horizontalDensity);
     EXPECT_NE(wide->value, tele->value);
+    // The man at 40 m is framed by far more than 12 mm: the lens is set to
+    // its tele end, which the sheet names first.
+    const SheetLine* set = find(sheet.density, "Horizontal density (Set to):");
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->value, tele->value);
+    // Both ends' reach in the levels table: a 2.7237 um pixel (the 1/3"
+    // 16:9 picture, 5.2295 mm / 1920) meets Validate's 500 px/m with 2.8 mm
+    // up to 2.056 m and with 12 mm up to 8.811 m, each rounded down.
+    EXPECT_EQ(sheet.levelColumns.back(), "Greatest distance, wide / tele end");
+    EXPECT_EQ(sheet.levels[5].greatestDistance, "2.0M / 8.8M");
 }
 
 TEST(DesignSheet, MainWindowOutOfRange) {
