@@ -47,21 +47,6 @@ QString row(const ui::DensityWindow& w, int level) {
 
 constexpr int kValidate = 5;
 
-// An item of a list chosen as a user chooses it.
-void choose(QComboBox* list, const QString& text) {
-    const int index = list->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    list->setCurrentIndex(index);
-}
-
-// A number typed into a box and confirmed with Enter.
-void type(QAbstractSpinBox* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 } // namespace
 
 class DensityWindowTest : public QObject {

@@ -15,8 +15,10 @@
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/wrapping_check_box.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,21 @@ inline void dragTo(QScrollBar* bar, int value) {
     bar->setSliderDown(true);
     bar->setSliderPosition(value);
     bar->setSliderDown(false);
+}
+
+// An item of a list chosen as a user chooses it.
+inline void choose(QComboBox* list, const QString& text) {
+    const int index = list->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->setCurrentIndex(index);
+}
+
+// A number typed into a box and confirmed with Enter.
+inline void type(QAbstractSpinBox* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // Stands in for the desktop's browser and mail program.

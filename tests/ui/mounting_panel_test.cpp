@@ -34,13 +34,6 @@ QString figure(const ui::MountingPanel& p, const QString& name) {
     return QStringLiteral("(no row %1)").arg(name);
 }
 
-void type(QAbstractSpinBox* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 // 4 m high, a face at 1.6 m, 5 m away on the ground.
 void workedExample(ui::MountingPanel& p) {
     type(p.cameraHeightBox(), QStringLiteral("4"));

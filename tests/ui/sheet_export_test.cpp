@@ -9,12 +9,17 @@
 
 #include "core/calc/camera_texts.h"
 #include "core/texts/sheet_texts.h"
+#include "ui/density/camera_panel.h"
 #include "ui/density/density_window.h"
+#include "ui/density/mounting_panel.h"
 #include "ui/density/sheet_export.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -73,6 +78,7 @@ private slots:
     void aFailureSaysSoAndLeavesNoFile();
     void exportOpensWhereTheLastSheetWent_data();
     void exportOpensWhereTheLastSheetWent();
+    void theWindowsSheetIsTheReports();
 };
 
 void SheetExportTest::exportFromTheKeyboard_data() {
@@ -178,6 +184,51 @@ void SheetExportTest::exportOpensWhereTheLastSheetWent() {
     // start-up values.
     QCOMPARE(first.storedIn(QStringLiteral("PixelDensity"), QStringLiteral("ExportFolder")), std::optional(dir.path()));
     QCOMPARE(first.storedIn(QStringLiteral("STARTUP"), QStringLiteral("ExportFolder")), std::nullopt);
+}
+
+// The sheet the window exports and the one vistrane-calc --report writes for
+// the same scene say the same, word for word, up to the drawings: the trial
+// camera (1/2.8", a fixed 9 mm lens) 4 m high, a face 6 m out on the ground,
+// 9 / (6.4622 m x 2.900346 um) = 480.2 px/m at the line of sight of
+// sqrt(6^2 + 2.4^2) = 6.46 m.
+void SheetExportTest::theWindowsSheetIsTheReports() {
+    qputenv("SOURCE_DATE_EPOCH", "1786060800"); // one date on both sheets
+    MainWindowFixture f;
+    f.start();
+    ui::DensityWindow& w = f.openDensityWindow();
+    choose(w.camera()->sensorList(), QStringLiteral("1/2.8\""));
+    choose(w.camera()->lensList(), QStringLiteral("Fixed focal length"));
+    type(w.camera()->focalLengthBox(), QStringLiteral("9"));
+    w.mounting()->distanceList()->setCurrentIndex(1);
+    type(w.mounting()->groundDistanceBox(), QStringLiteral("6"));
+    QTemporaryDir dir;
+    const QString window = dir.filePath(QStringLiteral("window.pdf"));
+    QString error;
+    QVERIFY2(ui::exportSheet(w.figures(), Language::English, window, &error), qPrintable(error));
+
+    const LensInputs& scene = w.inputs().scene;
+    const QString report = dir.filePath(QStringLiteral("report.pdf"));
+    QProcess calc;
+    calc.start(QStringLiteral(VISTRANE_CALC),
+               {QStringLiteral("-d"), QString::number(double{scene.distance}), QStringLiteral("-z"),
+                QString::number(double{scene.zoomValue}), QStringLiteral("-s"), QStringLiteral("1/2.8"),
+                QStringLiteral("-r"), QStringLiteral("1920x1080"), QStringLiteral("--focal-length"),
+                QStringLiteral("9"), QStringLiteral("--height"), QStringLiteral("4"), QStringLiteral("--target-height"),
+                QStringLiteral("1.6"), QStringLiteral("--ground-distance"), QStringLiteral("6"),
+                QStringLiteral("--report"), report});
+    QVERIFY(calc.waitForFinished(60000));
+    QVERIFY2(calc.exitCode() == 0, calc.readAllStandardError().constData());
+
+    // Every figure and text in the order painted, up to the drawings.
+    const auto figures = [](const QString& pdf) {
+        const QString all =
+            pdfcheck::run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        return all.left(all.indexOf(QStringLiteral("Side view")));
+    };
+    const QString fromWindow = figures(window);
+    QVERIFY2(fromWindow.contains(QStringLiteral("Horizontal density: 480.2 px/m")), qPrintable(fromWindow));
+    QVERIFY2(fromWindow.contains(QStringLiteral("Figures at: 6.46M (Line of sight)")), qPrintable(fromWindow));
+    QCOMPARE(fromWindow, figures(report));
 }
 
 QTEST_MAIN(SheetExportTest)
